@@ -1,0 +1,22 @@
+// The component file ("CorvaneID.txt", "HalviskID.txt"): pairs of a label and
+// an integer compound ID in the working directory; the position of a pair is
+// the compound's component slot.
+#pragma once
+
+#include "frame/mixture_instance.h"
+
+namespace compounds {
+
+struct ComponentList {
+  int ids[frame::kMaxComponents];  // 0 where nothing was read
+  int count;  // IDs before the first 0; 18 when none is 0
+};
+
+// Reads the file afresh. A file that cannot be opened reads as an empty list.
+// Each of the 18 reads skips one label token and converts one integer with
+// automatic base (0x hexadecimal, leading 0 octal, else decimal); a read that
+// converts nothing leaves its entry 0. An ID beyond the int range saturates
+// to INT_MAX or INT_MIN, IDs that no compound has.
+ComponentList read_component_file(const char* file_name);
+
+}  // namespace compounds

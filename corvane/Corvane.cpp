@@ -1,0 +1,73 @@
+// Corvane's instance block: xcreate reads the component file and the
+// interaction-parameter file and copies the listed compounds' data.
+#include <cstdio>
+
+#include "compounds/component_file.h"
+#include "compounds/compound_database.h"
+#include "corvane/corvane_data.h"
+#include "frame/entry_points.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kMaxPairs = kSlots * (kSlots - 1) / 2;
+
+// Reads `count` interaction parameters, one per label-value pair. Values that
+// cannot be read (missing file, too few pairs) stay 0.
+void read_interaction_file(int count, double* values) {
+  for (int k = 0; k < count; ++k) values[k] = 0.0;
+  if (count == 0) return;
+  std::FILE* file = std::fopen(kInteractionFile, "r");
+  if (file == nullptr) return;
+  for (int k = 0; k < count; ++k) {
+    if (std::fscanf(file, "%*s %lf", &values[k]) == EOF) break;
+  }
+  std::fclose(file);
+}
+
+void copy_compound(const compounds::CompoundRecord& row, int i,
+                   CorvaneData& block) {
+  block.Tcritical[i] = row.Tcritical;
+  block.Pcritical[i] = row.Pcritical * 1e-5;
+  block.Acentric[i] = row.Acentric;
+  block.IGCpRPPA[i] = row.IGCpRPPA;
+  block.IGCpRPPB[i] = row.IGCpRPPB;
+  block.IGCpRPPC[i] = row.IGCpRPPC;
+  block.IGCpRPPD[i] = row.IGCpRPPD;
+  block.IGCpRPPE[i] = row.IGCpRPPE;
+  block.IGHf[i] = row.IGHf;
+  block.IGSo[i] = row.IGSo;
+}
+
+}  // namespace
+}  // namespace corvane
+
+PLUGIN_EXPORT void xcreate(void** data) {
+  using namespace corvane;
+  CorvaneData& block = frame::allocate_block<CorvaneData>(data, "Corvane");
+  const compounds::ComponentList components =
+      compounds::read_component_file(kComponentFile);
+  const int n = components.count;
+  block.instance = {n, 0};
+
+  double pairs[kMaxPairs];
+  read_interaction_file(n * (n - 1) / 2, pairs);
+
+  for (int i = 0; i < n; ++i) {
+    if (const compounds::CompoundRecord* row =
+            compounds::find_compound(components.ids[i])) {
+      copy_compound(*row, i, block);
+    } else if (block.instance.unknown_compound_id == 0) {
+      // The slot keeps the zeros of the fresh block; every property call of
+      // this instance will be refused with the ID.
+      block.instance.unknown_compound_id = components.ids[i];
+    }
+  }
+  int k = 0;
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      block.aij[i][j] = block.aij[j][i] = pairs[k++];
+    }
+    block.aij[i][i] = 0.0;
+  }
+}

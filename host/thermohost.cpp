@@ -1,0 +1,97 @@
+// thermohost: loads a property library as the modelling system would and
+//   thermohost LIBRARY table                 prints the library's function table
+//   thermohost LIBRARY eval FUNCTION D X...  evaluates FUNCTION at the
+//                                            arguments X with derivrequest D
+// Component files are read from the working directory.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "host/plugin.h"
+
+namespace {
+
+constexpr int kHostVersion = 1;
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: thermohost LIBRARY table\n"
+               "       thermohost LIBRARY eval FUNCTION DERIVREQUEST X...\n");
+  return 2;
+}
+
+const char* text_or_null(const char* text) { return text ? text : "(none)"; }
+
+int print_table(const host::Plugin& plugin) {
+  const host::QueryAnswer vendor = plugin.query(0, 1);
+  const host::QueryAnswer library = plugin.query(0, 2);
+  std::printf("%s\nvendor: %s\nfunctions: %d\n\n", text_or_null(library.strvalue),
+              text_or_null(vendor.strvalue), library.intvalue);
+  for (int type = 1; type <= library.intvalue; ++type) {
+    const host::QueryAnswer name = plugin.query(type, 1);
+    const host::QueryAnswer description = plugin.query(type, 2);
+    const host::QueryAnswer arguments = plugin.query(type, 6);
+    std::printf("%3d %-8s %s\n", type, text_or_null(name.strvalue),
+                text_or_null(description.strvalue));
+    for (int j = 1; j <= arguments.intvalue; ++j) {
+      const host::QueryAnswer label = plugin.query(type, 1000 + j);
+      std::printf("      x[%d] %s\n", j - 1,
+                  label.result ? text_or_null(label.strvalue) : "(no label)");
+    }
+  }
+  return 0;
+}
+
+int evaluate(const host::Plugin& plugin, int argc, char** argv) {
+  if (argc < 5) return usage();
+  const std::string function = argv[3];
+  const int derivrequest = std::atoi(argv[4]);
+  std::vector<double> x;
+  for (int k = 5; k < argc; ++k) x.push_back(std::strtod(argv[k], nullptr));
+
+  const host::Instance instance(plugin);
+  const host::Evaluation result = instance.evaluate(function, derivrequest, x);
+  for (const host::ErrorReport& error : result.errors) {
+    std::printf("error %d: %s\n", error.code, error.text.c_str());
+  }
+  if (!result.errors.empty()) return 1;
+  std::printf("value %.17g\n", result.value);
+  if (!result.gradient.empty()) {
+    std::printf("gradient");
+    for (double g : result.gradient) std::printf(" %.17g", g);
+    std::printf("\n");
+  }
+  const std::size_t n = x.size();
+  for (std::size_t r = 0; r < n && !result.hessian.empty(); ++r) {
+    std::printf(r == 0 ? "hessian " : "        ");
+    for (std::size_t c = 0; c < n; ++c) {
+      std::printf(" %.17g", result.hessian[r * n + c]);
+    }
+    std::printf("\n");
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return usage();
+  try {
+    const host::Plugin plugin(argv[1]);
+    char message[256] = {0};
+    if (plugin.libinit(kHostVersion, message) != 0) {
+      std::fprintf(stderr, "%.*s\n", static_cast<unsigned char>(message[0]),
+                   message + 1);
+      return 1;
+    }
+    const std::string command = argv[2];
+    if (command == "table") return print_table(plugin);
+    if (command == "eval") return evaluate(plugin, argc, argv);
+    return usage();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "thermohost: %s\n", error.what());
+    return 1;
+  }
+}
