@@ -74,4 +74,17 @@ ComponentList read_component_file(const char* file_name) {
   return list;
 }
 
+MixtureComponents load_components(const char* file_name) {
+  const ComponentList list = read_component_file(file_name);
+  MixtureComponents components{{list.count, 0}, {}};
+  for (int i = 0; i < list.count; ++i) {
+    components.rows[i] = find_compound(list.ids[i]);
+    if (components.rows[i] == nullptr &&
+        components.instance.unknown_compound_id == 0) {
+      components.instance.unknown_compound_id = list.ids[i];
+    }
+  }
+  return components;
+}
+
 }  // namespace compounds

@@ -3,6 +3,7 @@
 // the compound's component slot.
 #pragma once
 
+#include "compounds/compound_database.h"
 #include "frame/mixture_instance.h"
 
 namespace compounds {
@@ -18,5 +19,16 @@ struct ComponentList {
 // converts nothing leaves its entry 0. An ID beyond the int range saturates
 // to INT_MAX or INT_MIN, IDs that no compound has.
 ComponentList read_component_file(const char* file_name);
+
+// The listed compounds of a mixture instance: the database row of each slot
+// (null for an ID the database does not hold) and what the instance block
+// records about the list.
+struct MixtureComponents {
+  frame::MixtureInstance instance;
+  const CompoundRecord* rows[frame::kMaxComponents];  // slots 0 .. n - 1
+};
+
+// Reads the component file and finds each listed ID in the database.
+MixtureComponents load_components(const char* file_name);
 
 }  // namespace compounds

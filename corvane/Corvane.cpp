@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "compounds/component_file.h"
-#include "compounds/compound_database.h"
 #include "corvane/corvane_data.h"
 #include "frame/entry_points.h"
 
@@ -45,23 +44,18 @@ void copy_compound(const compounds::CompoundRecord& row, int i,
 PLUGIN_EXPORT void xcreate(void** data) {
   using namespace corvane;
   CorvaneData& block = frame::allocate_block<CorvaneData>(data, "Corvane");
-  const compounds::ComponentList components =
-      compounds::read_component_file(kComponentFile);
-  const int n = components.count;
-  block.instance = {n, 0};
+  const compounds::MixtureComponents components =
+      compounds::load_components(kComponentFile);
+  block.instance = components.instance;
+  const int n = components.instance.component_count;
 
   double pairs[kMaxPairs];
   read_interaction_file(n * (n - 1) / 2, pairs);
 
+  // A slot whose compound the database lacks keeps the zeros of the fresh
+  // block; the frame refuses every property call of such an instance.
   for (int i = 0; i < n; ++i) {
-    if (const compounds::CompoundRecord* row =
-            compounds::find_compound(components.ids[i])) {
-      copy_compound(*row, i, block);
-    } else if (block.instance.unknown_compound_id == 0) {
-      // The slot keeps the zeros of the fresh block; every property call of
-      // this instance will be refused with the ID.
-      block.instance.unknown_compound_id = components.ids[i];
-    }
+    if (components.rows[i] != nullptr) copy_compound(*components.rows[i], i, block);
   }
   int k = 0;
   for (int i = 0; i < n; ++i) {
