@@ -64,10 +64,18 @@ Evaluation Plugin::evaluate(const std::string& name, const void* data,
   if (derivrequest >= 2) evaluation.hessian.assign(x.size() * x.size(), 0.0);
   ErrorRecorder recorder;
   recorder.callback_result = callback_result;
+  // A call without arguments still passes valid addresses for x and for the
+  // arrays that derivrequest asks for, as the modelling system does.
+  double no_entries[1] = {0.0};
   evaluation.status = property(
-      data, derivrequest, nargs, x.data(), &evaluation.value,
-      evaluation.gradient.empty() ? nullptr : evaluation.gradient.data(),
-      evaluation.hessian.empty() ? nullptr : evaluation.hessian.data(),
+      data, derivrequest, nargs, x.empty() ? no_entries : x.data(),
+      &evaluation.value,
+      derivrequest < 1 ? nullptr
+      : x.empty()      ? no_entries
+                       : evaluation.gradient.data(),
+      derivrequest < 2 ? nullptr
+      : x.empty()      ? no_entries
+                       : evaluation.hessian.data(),
       &Plugin::record_error, &recorder);
   evaluation.errors = std::move(recorder.reports);
   return evaluation;

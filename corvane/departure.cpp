@@ -1,0 +1,56 @@
+#include "corvane/departure.h"
+
+#include <cmath>
+
+#include "corvane/second_derivative_table.h"
+
+namespace corvane {
+
+void form_departure_roots(const PengRobinson& pr, Departure& dep) {
+  dep.Zp = pr.Z + kOnePlusSqrt2 * pr.B;
+  dep.Zm = pr.Z + kOneMinusSqrt2 * pr.B;
+}
+
+void form_departure_values(const PengRobinson& pr, Departure& dep) {
+  dep.Lz = std::log(dep.Zp / dep.Zm);
+  dep.kb = 1 / (kTwoSqrt2 * pr.bm);
+}
+
+void form_departure_slopes(const PengRobinson& pr, const RootSlopes& d,
+                           Departure& dep) {
+  const int nvars = pr.n + 2;
+  for (int v = 0; v < nvars; ++v) {
+    dep.Zp_v[v] = d.Z[v] + kOnePlusSqrt2 * d.B[v];
+    dep.Zm_v[v] = d.Z[v] + kOneMinusSqrt2 * d.B[v];
+    dep.Lz_v[v] = dep.Zp_v[v] / dep.Zp - dep.Zm_v[v] / dep.Zm;
+  }
+  // kb depends on the mole fractions only.
+  dep.kb_v[kT] = 0;
+  dep.kb_v[kP] = 0;
+  const double bm2 = pr.bm * pr.bm;
+  for (int i = 0; i < pr.n; ++i) dep.kb_v[2 + i] = -pr.b[i] / (kTwoSqrt2 * bm2);
+}
+
+void form_departure_curvatures(const PengRobinson& pr,
+                               const RootCurvatures& dd, Departure& dep) {
+  const int nvars = pr.n + 2;
+  const double Zp2 = dep.Zp * dep.Zp;
+  const double Zm2 = dep.Zm * dep.Zm;
+  fill_second_derivatives(
+      nvars, [&](int v, int w) -> double& { return dep.Lz_vw[v][w]; },
+      [&](int v, int w) -> double {
+        const double Zp_vw = dd.Z[v][w] + kOnePlusSqrt2 * dd.B[v][w];
+        const double Zm_vw = dd.Z[v][w] + kOneMinusSqrt2 * dd.B[v][w];
+        return Zp_vw / dep.Zp - dep.Zp_v[v] * dep.Zp_v[w] / Zp2 -
+               Zm_vw / dep.Zm + dep.Zm_v[v] * dep.Zm_v[w] / Zm2;
+      });
+  const double bm3 = pr.bm * pr.bm * pr.bm;
+  fill_second_derivatives(
+      nvars, [&](int v, int w) -> double& { return dep.kb_vw[v][w]; },
+      [&](int v, int w) -> double {
+        if (v <= kP || w <= kP) return 0.0;
+        return 2 * pr.b[v - 2] * pr.b[w - 2] / (kTwoSqrt2 * bm3);
+      });
+}
+
+}  // namespace corvane

@@ -1,0 +1,36 @@
+// The pieces that the departure functions (enthalpy, entropy, fugacity)
+// share: Zp = Z + (1 + sqrt 2) B, Zm = Z + (1 - sqrt 2) B, Lz = ln(Zp / Zm)
+// and kb = 1 / (2 sqrt 2 bm), with their derivatives over the arguments.
+#pragma once
+
+#include "corvane/peng_robinson.h"
+#include "corvane/root_derivatives.h"
+
+namespace corvane {
+
+// 1 + sqrt 2, 1 - sqrt 2 and 2 sqrt 2 as formed in double precision from the
+// double nearest sqrt 2.
+inline constexpr double kOnePlusSqrt2 = 2.414213562373095;
+inline constexpr double kOneMinusSqrt2 = -0.41421356237309515;
+inline constexpr double kTwoSqrt2 = 2.8284271247461903;
+
+struct Departure {
+  double Zp, Zm, Lz, kb;
+  double Zp_v[kVariables], Zm_v[kVariables], Lz_v[kVariables];
+  double kb_v[kVariables];
+  double Lz_vw[kVariables][kVariables];
+  double kb_vw[kVariables][kVariables];
+};
+
+// Zp and Zm.
+void form_departure_roots(const PengRobinson& pr, Departure& dep);
+// Lz and kb; needs Zp and Zm.
+void form_departure_values(const PengRobinson& pr, Departure& dep);
+// First derivatives of Zp, Zm, Lz and kb.
+void form_departure_slopes(const PengRobinson& pr, const RootSlopes& d,
+                           Departure& dep);
+// Second derivatives of Lz and kb.
+void form_departure_curvatures(const PengRobinson& pr,
+                               const RootCurvatures& dd, Departure& dep);
+
+}  // namespace corvane

@@ -1,0 +1,166 @@
+// f1_liq .. f18_liq and f1_vap .. f18_vap: fugacity in bar of the component
+// in slot k = K - 1, z_k phi P, with the Peng-Robinson fugacity coefficient
+// ln phi = (Z - 1) b_k / bm - ln(Z - B) - Lz Q W,
+// Q = A / (2 sqrt 2 B) and W = S_k / am - b_k / bm.
+#include <cmath>
+
+#include "compounds/component_slots.h"
+#include "corvane/attraction.h"
+#include "corvane/corvane_property.h"
+#include "corvane/departure.h"
+#include "corvane/root_derivatives.h"
+#include "corvane/second_derivative_table.h"
+
+namespace corvane {
+namespace {
+
+void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
+  const double P = pr.P;
+  const double Z = pr.Z;
+  const double A = pr.A;
+  const double B = pr.B;
+  const double am = pr.am;
+  const double bm = pr.bm;
+  const double b_k = pr.b[k];
+  const double z_k = pr.z[k];
+  const int n = pr.n;
+  const int nargs = n + 2;
+
+  Attraction at;
+  form_composition_slopes(pr, at);
+  const double S_k = at.S[k];
+  Departure dep;
+  form_departure_roots(pr, dep);
+  form_departure_values(pr, dep);
+  const double Lz = dep.Lz;
+  const double Q = A / (kTwoSqrt2 * B);
+  const double W = S_k / am - b_k / bm;
+  const double r = b_k / bm;
+  const double lnphi = ((Z - 1) * r - std::log(Z - B)) - Lz * (Q * W);
+  const double phi = std::exp(lnphi);
+  result.value = (z_k * phi) * P;
+  if (order < 1) return;
+
+  form_first_temperature_derivatives(pr, at);
+  form_am_Ti(pr, at);
+  RootSlopes d;
+  form_root_slopes(pr, at, d);
+  form_departure_slopes(pr, d, dep);
+  const double cB = kTwoSqrt2 * B;
+  const double cB2 = kTwoSqrt2 * (B * B);
+  const double am2 = am * am;
+  const double bm2 = bm * bm;
+  const double ZB = Z - B;
+  double Q_v[kVariables], W_v[kVariables], r_v[kVariables];
+  double lnphi_v[kVariables], phi_v[kVariables];
+  W_v[kT] = at.am_Ti[k] / am - S_k * at.am_T / am2;
+  W_v[kP] = 0;
+  r_v[kT] = 0;
+  r_v[kP] = 0;
+  for (int i = 0; i < n; ++i) {
+    W_v[2 + i] = 2 * pr.aa[k][i] / am - S_k * at.S[i] / am2 + b_k * pr.b[i] / bm2;
+    r_v[2 + i] = -b_k * pr.b[i] / bm2;
+  }
+  const auto form_slopes = [&](int v) {
+    Q_v[v] = d.A[v] / cB - A * d.B[v] / cB2;
+    lnphi_v[v] = r * d.Z[v] + (Z - 1) * r_v[v] - (d.Z[v] - d.B[v]) / ZB -
+                 (Q_v[v] * W * Lz + Q * W_v[v] * Lz + Q * W * dep.Lz_v[v]);
+    phi_v[v] = phi * lnphi_v[v];
+  };
+  form_slopes(kT);
+  form_slopes(kP);
+  for (int i = 0; i < n; ++i) form_slopes(2 + i);
+  result.gradient[kT] = z_k * P * phi_v[kT];
+  result.gradient[kP] = z_k * phi + z_k * P * phi_v[kP];
+  for (int i = 0; i < n; ++i) {
+    result.gradient[2 + i] = z_k * P * phi_v[2 + i] + (i == k ? phi * P : 0.0);
+  }
+  if (order < 2) return;
+
+  form_second_temperature_derivatives(pr, at);
+  form_am_TTi(pr, at);
+  RootCurvatures dd;
+  form_root_curvatures(pr, at, d, dd);
+  form_departure_curvatures(pr, dd, dep);
+  const double cB3 = kTwoSqrt2 * (B * B * B);
+  const double am3 = am2 * am;
+  const double bm3 = bm2 * bm;
+  const double am_T = at.am_T;
+  const double am_Tk = at.am_Ti[k];
+  // Second derivatives of W, for v <= w when v is T or P; those involving P
+  // vanish.
+  const auto W_vw = [&](int v, int w) -> double {
+    if (v == kP || w == kP) return 0.0;
+    if (v == kT && w == kT) {
+      return at.am_TTi[k] / am - 2 * am_Tk * am_T / am2 - S_k * at.am_TT / am2 +
+             2 * S_k * am_T * am_T / am3;
+    }
+    if (v == kT) {
+      const int i = w - 2;
+      return 2 * at.daa[k][i] / am - am_Tk * at.S[i] / am2 -
+             2 * pr.aa[k][i] * am_T / am2 - S_k * at.am_Ti[i] / am2 +
+             2 * S_k * am_T * at.S[i] / am3;
+    }
+    const int i = v - 2;
+    const int j = w - 2;
+    return -(2 * pr.aa[k][i] * at.S[j] + 2 * pr.aa[k][j] * at.S[i] +
+             S_k * am_ij(pr, i, j)) / am2 +
+           2 * S_k * at.S[i] * at.S[j] / am3 - 2 * b_k * pr.b[i] * pr.b[j] / bm3;
+  };
+  const auto phi_vw = [&](int v, int w) -> double {
+    const double Q_vw = dd.A[v][w] / cB -
+                        (d.A[v] * d.B[w] + d.A[w] * d.B[v] + A * dd.B[v][w]) / cB2 +
+                        2 * A * d.B[v] * d.B[w] / cB3;
+    const double r_vw =
+        v >= 2 && w >= 2 ? 2 * b_k * pr.b[v - 2] * pr.b[w - 2] / bm3 : 0.0;
+    const double lnphi_vw =
+        r * dd.Z[v][w] + r_v[v] * d.Z[w] + r_v[w] * d.Z[v] + (Z - 1) * r_vw -
+        (dd.Z[v][w] - dd.B[v][w]) / ZB +
+        (d.Z[v] - d.B[v]) * (d.Z[w] - d.B[w]) / (ZB * ZB) -
+        (Q_vw * W * Lz + Q * W_vw(v, w) * Lz + Q * W * dep.Lz_vw[v][w] +
+         Q_v[v] * W_v[w] * Lz + Q_v[w] * W_v[v] * Lz + Q_v[v] * W * dep.Lz_v[w] +
+         Q_v[w] * W * dep.Lz_v[v] + Q * W_v[v] * dep.Lz_v[w] +
+         Q * W_v[w] * dep.Lz_v[v]);
+    return phi * lnphi_vw + phi_v[w] * lnphi_v[v];
+  };
+  fill_second_derivatives(
+      nargs, [&](int v, int w) -> double& { return result.hessian[v * nargs + w]; },
+      [&](int v, int w) -> double {
+        const double zP_phi_vw = z_k * P * phi_vw(v, w);
+        if (v == kT && w == kT) return zP_phi_vw;
+        if (v == kT && w == kP) return zP_phi_vw + z_k * phi_v[kT];
+        if (v == kT) return zP_phi_vw + (w - 2 == k ? P * phi_v[kT] : 0.0);
+        if (v == kP && w == kP) return zP_phi_vw + 2 * z_k * phi_v[kP];
+        if (v == kP) {
+          return z_k * phi_v[w] + zP_phi_vw +
+                 (w - 2 == k ? phi + P * phi_v[kP] : 0.0);
+        }
+        return zP_phi_vw + (v - 2 == k ? P * phi_v[w] : 0.0) +
+               (w - 2 == k ? P * phi_v[v] : 0.0);
+      });
+}
+
+// The fugacity of slot `slot` in `phase`, reported as `unit`.
+int fugacity_property(const char* unit, const frame::Call& call, int slot,
+                      Phase phase) {
+  return corvane_property(
+      unit, call, slot, phase,
+      [slot](const PengRobinson& pr, int order, frame::Result& result) {
+        fugacity(pr, slot, order, result);
+      });
+}
+
+}  // namespace
+}  // namespace corvane
+
+#define CORVANE_FUGACITY_EXPORTS(K)                                          \
+  PLUGIN_EXPORT int f##K##_liq(PROPERTY_PARAMETERS) {                        \
+    return corvane::fugacity_property("f" #K "_liq", PROPERTY_CALL, K - 1,   \
+                                      corvane::Phase::liquid);               \
+  }                                                                          \
+  PLUGIN_EXPORT int f##K##_vap(PROPERTY_PARAMETERS) {                        \
+    return corvane::fugacity_property("f" #K "_vap", PROPERTY_CALL, K - 1,   \
+                                      corvane::Phase::vapour);               \
+  }
+
+FOR_EACH_COMPONENT(CORVANE_FUGACITY_EXPORTS)

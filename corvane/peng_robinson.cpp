@@ -1,0 +1,113 @@
+#include "corvane/peng_robinson.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane {
+namespace {
+
+constexpr int kMaxHalleySteps = 100;
+constexpr double kHalleyTolerance = 1e-5;
+
+// A first root of the monic cubic Z^3 + c2 Z^2 + c1 Z + c0: in closed form
+// where it is at hand, otherwise by Halley's method started on the side of
+// the inflection point where a root must lie. The comparisons with zero are
+// exact; NaN compares unequal and falls through to the iteration, which
+// then cannot converge.
+bool first_root(double c2, double c1, double c0, double& Z1) {
+  if (c0 == 0) {
+    Z1 = 0;
+    return true;
+  }
+  const double Zinf = -c2 / 3;
+  const double Finf = Zinf * Zinf * Zinf + c2 * Zinf * Zinf + c1 * Zinf + c0;
+  if (Finf == 0) {
+    Z1 = Zinf;
+    return true;
+  }
+  const double D = c2 * c2 - 3 * c1;
+  if (D == 0) {
+    // The cubic is (Z - Zinf)^3 + Finf.
+    Z1 = Zinf - std::cbrt(Finf);
+    return true;
+  }
+  Z1 = Zinf;
+  if (D > 0) {
+    Z1 = Finf >= 0 ? Zinf - 2 * std::sqrt(D) / 3 : Zinf + 2 * std::sqrt(D) / 3;
+  }
+  for (int step = 0; step < kMaxHalleySteps; ++step) {
+    const double F = Z1 * Z1 * Z1 + c2 * Z1 * Z1 + c1 * Z1 + c0;
+    const double F1 = 3 * Z1 * Z1 + 2 * c2 * Z1 + c1;
+    const double F2 = 6 * Z1 + 2 * c2;
+    const double Znew = Z1 - 2 * F * F1 / (2 * F1 * F1 - F * F2);
+    const double err = std::fabs((Znew - Z1) / Z1);
+    Z1 = Znew;
+    if (err < kHalleyTolerance) return true;
+  }
+  return false;
+}
+
+// The root of the phase among Z1 and the roots of the deflated quadratic.
+// The candidates are not filtered: a root below B or below zero may win.
+double choose_root(double c2, double c1, double Z1, Phase phase) {
+  const double p = Z1 + c2;
+  const double q = p * Z1 + c1;
+  const double disc = p * p - 4 * q;
+  if (!(disc >= 0)) return Z1;
+  const double r1 = (std::sqrt(disc) - p) / 2;
+  const double r2 = (-p - std::sqrt(disc)) / 2;
+  return phase == Phase::liquid ? std::min(Z1, std::min(r1, r2))
+                                : std::max(Z1, std::max(r1, r2));
+}
+
+}  // namespace
+
+bool solve_peng_robinson(const CorvaneData& block,
+                         const frame::MixtureState& state, Phase phase,
+                         PengRobinson& pr) {
+  const int n = state.n;
+  const double T = state.T;
+  const double P = state.P;
+  pr.n = n;
+  pr.T = T;
+  pr.P = P;
+  pr.z = state.z;
+  pr.block = &block;
+  for (int i = 0; i < n; ++i) {
+    const double Tc = block.Tcritical[i];
+    const double Pc = block.Pcritical[i];
+    const double omega = block.Acentric[i];
+    pr.b[i] = 0.0778 * kR * Tc / Pc;
+    pr.a[i] = 0.45724 * ((kR * Tc) * (kR * Tc)) / Pc;
+    pr.kappa[i] = 0.37464 + 1.54226 * omega - 0.26992 * (omega * omega);
+    pr.m[i] = 1 + pr.kappa[i] * (1 - std::sqrt(T / Tc));
+  }
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      pr.sqrt_a[i][j] = std::sqrt(pr.a[i] * pr.a[j]);
+      pr.aa[i][j] = (1 - block.aij[i][j]) * pr.m[i] * pr.m[j] * pr.sqrt_a[i][j];
+    }
+  }
+  const double* z = state.z;
+  pr.bm = 0;
+  pr.am = 0;
+  for (int i = 0; i < n; ++i) {
+    pr.bm += z[i] * pr.b[i];
+    for (int j = 0; j < n; ++j) pr.am += z[i] * z[j] * pr.aa[i][j];
+  }
+  const double RT = kR * T;
+  pr.A = pr.am * P / (RT * RT);
+  pr.B = pr.bm * P / RT;
+  const double A = pr.A;
+  const double B = pr.B;
+  pr.c2 = -(1 - B);
+  pr.c1 = A - 3 * (B * B) - 2 * B;
+  pr.c0 = -A * B + B * B + B * B * B;
+
+  double Z1;
+  if (!first_root(pr.c2, pr.c1, pr.c0, Z1)) return false;
+  pr.Z = choose_root(pr.c2, pr.c1, Z1, phase);
+  return true;
+}
+
+}  // namespace corvane

@@ -1,0 +1,31 @@
+// First and second derivatives of the dimensionless A and B, the cubic's
+// coefficients and its chosen root Z with respect to T, P and the mole
+// fractions, by implicit differentiation of the cubic at Z. Tables are
+// indexed by argument position: T, P, then mole fraction i at 2 + i.
+#pragma once
+
+#include "corvane/attraction.h"
+#include "corvane/peng_robinson.h"
+
+namespace corvane {
+
+struct RootSlopes {
+  double A[kVariables], B[kVariables];  // c2_v = B_v
+  double c1[kVariables], c0[kVariables];
+  double Z[kVariables];
+};
+
+struct RootCurvatures {
+  double A[kVariables][kVariables], B[kVariables][kVariables];
+  double c1[kVariables][kVariables], c0[kVariables][kVariables];
+  double Z[kVariables][kVariables];
+};
+
+// Needs S_i and am_T.
+void form_root_slopes(const PengRobinson& pr, const Attraction& at,
+                      RootSlopes& d);
+// Needs S_i, am_T, am_TT, am_Ti and the slopes.
+void form_root_curvatures(const PengRobinson& pr, const Attraction& at,
+                          const RootSlopes& d, RootCurvatures& dd);
+
+}  // namespace corvane
