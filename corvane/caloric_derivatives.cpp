@@ -5,6 +5,7 @@ namespace corvane {
 void form_caloric_value_terms(const PengRobinson& pr, CaloricDerivatives& c) {
   form_first_temperature_derivatives(pr, c.at);
   form_departure_roots(pr, c.dep);
+  form_departure_values(pr, c.dep);
 }
 
 void form_caloric_slopes(const PengRobinson& pr, CaloricDerivatives& c) {
@@ -12,7 +13,6 @@ void form_caloric_slopes(const PengRobinson& pr, CaloricDerivatives& c) {
   form_root_slopes(pr, c.at, c.d);
   form_second_temperature_derivatives(pr, c.at);
   form_am_Ti(pr, c.at);
-  form_departure_values(pr, c.dep);
   form_departure_slopes(pr, c.d, c.dep);
 }
 

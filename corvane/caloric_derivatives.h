@@ -18,7 +18,7 @@ struct CaloricDerivatives {
   RootCurvatures dd;
 };
 
-// dm_i, daa_ij, am_T, Zp and Zm.
+// dm_i, daa_ij, am_T, Zp, Zm, Lz and kb.
 void form_caloric_value_terms(const PengRobinson& pr, CaloricDerivatives& c);
 // The first derivatives of Z and the departure pieces, am_TT and am_Ti.
 void form_caloric_slopes(const PengRobinson& pr, CaloricDerivatives& c);

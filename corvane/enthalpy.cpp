@@ -1,7 +1,6 @@
 // h_liq and h_vap: molar enthalpy in J/mol, the ideal-gas enthalpy of the
 // mixture plus the Peng-Robinson departure
 // Hdep = R T (Z - 1) - (am - T am_T) kb Lz.
-#include <cmath>
 
 #include "corvane/caloric_derivatives.h"
 #include "corvane/corvane_property.h"
@@ -26,8 +25,7 @@ void enthalpy(const PengRobinson& pr, int order, frame::Result& result) {
   const RootCurvatures& dd = c.dd;
   form_caloric_value_terms(pr, c);
   const double Nh = pr.am - T * at.am_T;
-  const double Hdep = T * kR * (Z - 1) -
-                      (Nh * (1 / (pr.bm * kTwoSqrt2))) * std::log(dep.Zp / dep.Zm);
+  const double Hdep = T * kR * (Z - 1) - (Nh * dep.kb) * dep.Lz;
   compounds::TemperatureFunction h[kSlots];
   double ideal = 0;
   for (int i = 0; i < n; ++i) {

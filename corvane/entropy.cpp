@@ -29,8 +29,10 @@ void entropy(const PengRobinson& pr, int order, frame::Result& result) {
   const RootSlopes& d = c.d;
   const RootCurvatures& dd = c.dd;
   form_caloric_value_terms(pr, c);
-  const double Sdep = std::log(dep.Zp / dep.Zm) * (at.am_T / (kTwoSqrt2 * pr.bm)) +
-                      std::log(Z - B) * kR;
+  const double Sdep =
+      dep.Lz * (at.am_T / (kTwoSqrt2 * pr.bm)) + std::log(Z - B) * kR;
+  const double pressure_term =
+      (kR * std::log(P / compounds::kReferencePressure)) * 1000;
   compounds::TemperatureFunction s[kSlots];
   double sid[kSlots];
   double Sid = 0;
@@ -42,9 +44,7 @@ void entropy(const PengRobinson& pr, int order, frame::Result& result) {
     }
     sid[i] = 0;
     if (z[i] != 0) {
-      sid[i] = s[i].value -
-               (kR * std::log(P / compounds::kReferencePressure)) * 1000 -
-               (kR * std::log(z[i])) * 1000;
+      sid[i] = s[i].value - pressure_term - (kR * std::log(z[i])) * 1000;
     }
     Sid = (sid[i] * z[i]) * 0.001 + Sid;
   }

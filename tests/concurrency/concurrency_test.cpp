@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,9 +105,16 @@ TEST(Concurrency, ThreadsAgreeBitForBitWithOneThread) {
     Workload work{&library, std::make_unique<host::Plugin>(library.path), {}, {}, nullptr};
     work.calls = calls_of(library, *work.plugin);
     work.plugin->xcreate(&work.shared);
+    std::set<std::string> answered;  // functions with a successful call
     for (const Call& call : work.calls) {
       work.expected.push_back(work.plugin->evaluate(call.function, work.shared, 2, call.x));
+      if (work.expected.back().errors.empty()) answered.insert(call.function);
     }
+    // Every function that the instance offers (library kind 2) must compute
+    // somewhere, or the comparison would only see error reports; the other
+    // fugacities are refused, which is compared as well.
+    EXPECT_EQ(static_cast<int>(answered.size()), work.plugin->query(0, 2).intvalue)
+        << library.name;
     workloads.push_back(std::move(work));
   }
 
@@ -130,7 +138,9 @@ TEST(Concurrency, ThreadsAgreeBitForBitWithOneThread) {
   for (std::thread& thread : threads) thread.join();
 
   for (const std::vector<std::string>& thread_differences : differences) {
-    for (const std::string& call : thread_differences) ADD_FAILURE() << call;
+    EXPECT_TRUE(thread_differences.empty())
+        << thread_differences.size() << " results differ, the first from "
+        << thread_differences.front();
   }
   for (Workload& work : workloads) work.plugin->xfree(&work.shared);
 }

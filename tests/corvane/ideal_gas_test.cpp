@@ -63,8 +63,14 @@ TEST(IdealGas, OrderZeroLeavesTheDerivativesZero) {
 }
 
 TEST(IdealGas, ZeroTemperatureLeavesTheEnthalpyFiniteAndTheEntropyNot) {
-  EXPECT_TRUE(std::isfinite(compounds::h_ig(kMethaneCp, kMethaneHf, 0, 2).value));
-  EXPECT_EQ(compounds::s_ig(kMethaneCp, kMethaneSo, 0, 0).value, -INFINITY);
+  const compounds::TemperatureFunction h = compounds::h_ig(kMethaneCp, kMethaneHf, 0, 2);
+  EXPECT_TRUE(std::isfinite(h.value));
+  EXPECT_EQ(h.dT, kMethaneCp.A);
+  EXPECT_EQ(h.dTT, kMethaneCp.B);
+  const compounds::TemperatureFunction s = compounds::s_ig(kMethaneCp, kMethaneSo, 0, 2);
+  EXPECT_EQ(s.value, -INFINITY);
+  EXPECT_EQ(s.dT, INFINITY);    // A / T with A > 0
+  EXPECT_EQ(s.dTT, -INFINITY);  // -A / T^2
   EXPECT_TRUE(std::isnan(compounds::s_ig(kMethaneCp, kMethaneSo, -1, 0).value));
 }
 

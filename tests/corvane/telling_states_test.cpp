@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "compounds/ideal_gas.h"
 #include "corvane_mixture.h"
 #include "derivative_check.h"
 
@@ -94,6 +95,24 @@ TEST(CorvaneRootChoice, HotDenseStateGivesLiquidTheNegativeRoot) {
   EXPECT_NEAR(f1_vap, 0.5 * 100, 0.05 * 50);
 }
 
+// Pure methane at 400 K and 199 bar with the unnormalised mole fraction
+// 1.8131186894876201, found by a separate script that evaluates A, B and the
+// cubic's coefficients in double arithmetic and searches neighbouring doubles
+// for c2^2 - 3 c1 == 0 exactly: the cubic is (Z - Zinf)^3 + Finf with
+// Finf = -0.169, whose slope at the inflection point is 0. Its one real root,
+// from mpmath polyroots at 50 digits on the same double coefficients, is
+// Z = 0.78957662718092071854, rho = 7578.166204144164641 mol/m3; both phases
+// take it.
+TEST(CorvaneRootChoice, FlatInflectionTakesTheRealCubeRoot) {
+  const CorvaneMixture methane({kMethane});
+  const std::vector<double> x = {400, 199, 1.8131186894876201};
+  for (const char* rho : {"rho_liq", "rho_vap"}) {
+    const host::Evaluation e = methane.evaluate(rho, 0, x);
+    expect_success(e);
+    EXPECT_NEAR(e.value, 7578.166204144164641, 1e-12 * 7578.2) << rho;
+  }
+}
+
 TEST(CorvaneEdges, ZeroPressureIsTheIdealGasForTheVapour) {
   const CorvaneMixture mixture({kMethane, kEthane, kPropane});
   const double T = 298.15;
@@ -107,14 +126,48 @@ TEST(CorvaneEdges, ZeroPressureIsTheIdealGasForTheVapour) {
   // IGHf of methane, ethane and propane in the compound database, J/kmol.
   const double IGHf[] = {-7.452e7, -8.382e7, -1.0468e8};
   const host::Evaluation h_vap = mixture.evaluate("h_vap", 1, x);
-  EXPECT_DOUBLE_EQ(h_vap.value,
-                   0.001 * (0.2 * IGHf[0] + 0.5 * IGHf[1] + 0.3 * IGHf[2]));
+  // Z = 1 and Lz = 0 leave no departure: the value is the ideal-gas sum,
+  // accumulated slot by slot as 0.001 (z_i h_i) + sum.
+  double ideal = 0;
+  for (int i = 0; i < 3; ++i) ideal = 0.001 * (x[2 + i] * IGHf[i]) + ideal;
+  EXPECT_EQ(h_vap.value, ideal);
   EXPECT_NE(h_vap.gradient[1], 0.0);
   EXPECT_TRUE(std::isnan(mixture.evaluate("h_liq", 0, x).value));
-  for (const char* f : {"f1_liq", "f1_vap"}) {
-    const host::Evaluation e = mixture.evaluate(f, 1, x);
+  // B = 0 makes Q = A / (2 sqrt 2 B) 0 / 0: every output of a fugacity is
+  // not a number, in both phases.
+  for (const char* f : {"f1_liq", "f1_vap", "f3_vap"}) {
+    const host::Evaluation e = mixture.evaluate(f, 2, x);
     expect_success(e);
     EXPECT_TRUE(std::isnan(e.value)) << f;
+    for (double g : e.gradient) EXPECT_TRUE(std::isnan(g)) << f;
+    for (double h : e.hessian) EXPECT_TRUE(std::isnan(h)) << f;
+  }
+}
+
+// At P = 0 the vapour root is Z = 1 with Z_P = (bm - am / (R T)) / (R T),
+// Z_T = 0 and Z_i = 0: the enthalpy's derivatives, which hold all three,
+// agree with differences taken across P = 0.
+TEST(CorvaneEdges, ZeroPressureKeepsTheVapourEnthalpyDerivativesExact) {
+  const CorvaneMixture mixture({kMethane, kEthane, kPropane}, {0.01, 0.02, 0.005});
+  EXPECT_TRUE(test_support::check_derivatives(corvane_plugin(), mixture.data(), "h_vap",
+                                              {298.15, 0, 0.2, 0.5, 0.3}));
+}
+
+// With every mole fraction 0, A = B = 0: the vapour takes Z = 1, the liquid
+// Z = 0, and the departure functions divide 0 by bm = 0.
+TEST(CorvaneEdges, AllMoleFractionsZero) {
+  const CorvaneMixture mixture({kMethane, kEthane});
+  const std::vector<double> x = {300, 10, 0, 0};
+  const host::Evaluation rho_vap = mixture.evaluate("rho_vap", 0, x);
+  expect_success(rho_vap);
+  EXPECT_EQ(rho_vap.value, 1e5 * 10 / (kR * 300));
+  const host::Evaluation rho_liq = mixture.evaluate("rho_liq", 0, x);
+  expect_success(rho_liq);
+  EXPECT_EQ(rho_liq.value, INFINITY);
+  for (const char* function : {"h_liq", "h_vap", "s_liq", "s_vap", "f1_liq", "f2_vap"}) {
+    const host::Evaluation e = mixture.evaluate(function, 0, x);
+    expect_success(e);
+    EXPECT_TRUE(std::isnan(e.value)) << function;
   }
 }
 
@@ -139,6 +192,31 @@ TEST(CorvaneEdges, ZeroMoleFractionDropsTheSlotFromTheEntropy) {
     // Near zero the mixing terms dominate: -R ln z and -R / z.
     EXPECT_GT(near.gradient[3] - e.gradient[3], -kR * std::log(1e-12) - 10);
     EXPECT_NEAR(near.hessian[3 * 4 + 3], -kR / 1e-12, 1e-6 * kR / 1e-12);
+  }
+}
+
+// At z_1 = 0 the slot's whole ideal-gas term drops out of gradient[3] and
+// H[3][3], which keep their departure parts alone. Those are the limits of
+// the entries at a small z_1 = d less the ideal-gas parts there:
+// 0.001 s_ig - R ln(P / 1.01325) - R ln d - R in gradient[3] and -R / d in
+// H[3][3], with s_ig of ethane (compound database row 2) at 300 K.
+TEST(CorvaneEdges, ZeroMoleFractionKeepsOnlyTheDepartureInItsOwnEntries) {
+  const CorvaneMixture binary({kMethane, kEthane});
+  const compounds::HeatCapacity ethane{34738, -36.808, 0.4706, -0.000553, 2.0678e-07};
+  const double T = 300;
+  const double P = 10;
+  const double d = 1e-7;
+  const double s_ig = compounds::s_ig(ethane, 229120, T, 0).value;
+  const host::Evaluation near = binary.evaluate("s_vap", 2, {T, P, 1, d});
+  const double departure_slope =
+      near.gradient[3] -
+      (0.001 * s_ig - kR * std::log(P / 1.01325) - kR * std::log(d) - kR);
+  const double departure_curvature = near.hessian[3 * 4 + 3] + kR / d;
+  for (double zero : {0.0, -0.0}) {
+    const host::Evaluation e = binary.evaluate("s_vap", 2, {T, P, 1, zero});
+    expect_success(e);
+    EXPECT_NEAR(e.gradient[3], departure_slope, 1e-4);
+    EXPECT_NEAR(e.hessian[3 * 4 + 3], departure_curvature, 1e-4);
   }
 }
 

@@ -1,13 +1,8 @@
 #include "allocation_counter.h"
 
-#include <cstdlib>
+#include <vector>
 
-#if defined(_WIN32)
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-
-#include <cstring>
-#endif
+#include "import_table.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define COUNTS_ALLOCATIONS 0
@@ -16,8 +11,11 @@
 #endif
 
 namespace {
-bool counting = false;
-std::size_t allocations = 0;
+// Volatile: the compiler takes malloc for a builtin that touches no user
+// data, and would otherwise drop the switching on around a call of it and
+// take the count after it for the 0 stored before.
+volatile bool counting = false;
+volatile std::size_t allocations = 0;
 }  // namespace
 
 #if COUNTS_ALLOCATIONS && defined(_WIN32)
@@ -39,39 +37,7 @@ void* counting_realloc(void* block, std::size_t size) {
   return runtime_realloc(block, size);
 }
 
-// Points the import-table entry of `module` for function `name` at
-// `replacement`; `original` receives the address it held.
-template <class Function>
-void redirect_import(HMODULE module, const char* name, Function replacement,
-                     Function& original) {
-  auto* base = reinterpret_cast<unsigned char*>(module);
-  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-  const auto* headers =
-      reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-  const IMAGE_DATA_DIRECTORY& imports =
-      headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  for (auto* library =
-           reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
-       library->Name != 0; ++library) {
-    auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->OriginalFirstThunk);
-    auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk);
-    for (; names->u1.AddressOfData != 0; ++names, ++slots) {
-      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
-      const auto* import =
-          reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-      if (std::strcmp(reinterpret_cast<const char*>(import->Name), name) != 0) continue;
-      // Already redirected: keep the runtime's address from the first time.
-      if (slots->u1.Function == reinterpret_cast<ULONG_PTR>(replacement)) continue;
-      DWORD protection = 0;
-      VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE,
-                     &protection);
-      original = reinterpret_cast<Function>(slots->u1.Function);
-      slots->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
-      VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, protection,
-                     &protection);
-    }
-  }
-}
+using test_support::redirect_import;
 
 void redirect_allocations(HMODULE module) {
   redirect_import(module, "malloc", &counting_malloc, runtime_malloc);
@@ -137,10 +103,10 @@ std::size_t stop_counting_allocations() {
 
 bool counts_a_probe_allocation() {
   start_counting_allocations();
-  // Stored through a volatile pointer, so that the allocation is not elided.
-  void* volatile probe = std::malloc(64);
+  // Held in a volatile pointer, so that the allocation is not elided.
+  std::vector<double>* volatile probe = new std::vector<double>(8);
   const std::size_t counted = stop_counting_allocations();
-  std::free(probe);
+  delete probe;
   return counted >= 1;
 }
 

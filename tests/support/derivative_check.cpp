@@ -125,8 +125,14 @@ bool differs(double analytic, double difference, double bound) {
     for (std::size_t r = 0; r < n; ++r) {
       const double analytic = at2.hessian[r * n + k];
       const double dgrad = extrapolate(coarse.gradient[r], fine.gradient[r]);
+      // Rounding in gradient entry r scales with the entry itself or, where
+      // its terms cancel to nearly 0, with the value over argument r.
+      const double gscale =
+          std::max(std::fabs(at2.gradient[r]),
+                   std::fabs(at2.value) /
+                       std::max(std::fabs(x[r]), tol.step_floor));
       const double hbound = tol.relative * std::fabs(analytic) +
-                            tol.noise * std::fabs(at2.gradient[r]) / h;
+                            tol.noise * gscale / h;
       if (differs(analytic, dgrad, hbound)) {
         std::ostringstream m;
         m.precision(10);

@@ -20,8 +20,9 @@ struct DerivativeTolerance {
   double step = 1e-4;
   double step_floor = 1e-3;
   // An entry passes when |analytic - difference| <= relative * |analytic|
-  // + noise * |differenced quantity| / h_k, the last term bounding the
-  // rounding of the differenced values.
+  // + noise * scale / h_k, the last term bounding the rounding of the
+  // differenced values: scale is |value| for a gradient entry, and for a
+  // Hessian entry (r, k) the larger of |gradient r| and |value| / |x_r|.
   double relative = 1e-6;
   double noise = 1e-12;
 };

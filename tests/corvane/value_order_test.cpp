@@ -1,0 +1,99 @@
+// Every property value agrees bit for bit with a literal evaluation of the
+// model in the order its formulas are written: sums from left to right,
+// groupings as bracketed, the same constants.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "corvane_mixture.h"
+
+namespace corvane_test {
+namespace {
+
+struct ValueCase {
+  const char* function;
+  std::vector<double> x;  // T, P, three mole fractions
+  double value;
+};
+
+// Methane, ethane and propane with aij 0.01, 0.02 and 0.005. The values come
+// from a separate python3 script that evaluates every formula in double
+// precision, operation by operation, in the written order (the compound data
+// read from compounds.tsv, Pcritical times 1e-5). The first two states were
+// picked from random states because there a regrouped product or sum
+// (Nh (kb Lz), (0.001 z) h, one pressure-and-mixing subtraction in s,
+// sid (z 0.001), (Lz am_T) / (2 sqrt 2 bm), Lz Q W, z (phi P), R T Z in the
+// density) changes the last bits of some value; in the Halley step the terms
+// c2 Z^2 can be grouped as (c2 Z) Z or c2 (Z Z), and every value below comes
+// out the same either way. The other two states hold three real roots
+// (150 K) and zero mole fractions (250 K).
+const ValueCase kCases[] = {
+    {"rho_liq", {200, 40, 0.2, 0.35, 0.1}, 17383.944660605637},
+    {"h_liq", {200, 40, 0.2, 0.35, 0.1}, -63811.107993483834},
+    {"s_liq", {200, 40, 0.2, 0.35, 0.1}, 92.55821181774463},
+    {"f1_liq", {200, 40, 0.2, 0.35, 0.1}, 7.224041285062713},
+    {"f2_liq", {200, 40, 0.2, 0.35, 0.1}, 1.3180061102719678},
+    {"f3_liq", {200, 40, 0.2, 0.35, 0.1}, 0.06679268896296113},
+    {"rho_vap", {200, 40, 0.2, 0.35, 0.1}, 4402.826966395171},
+    {"h_vap", {200, 40, 0.2, 0.35, 0.1}, -59850.974560502145},
+    {"s_vap", {200, 40, 0.2, 0.35, 0.1}, 112.38066794746358},
+    {"f1_vap", {200, 40, 0.2, 0.35, 0.1}, 5.943377972240693},
+    {"f2_vap", {200, 40, 0.2, 0.35, 0.1}, 4.67377673750344},
+    {"f3_vap", {200, 40, 0.2, 0.35, 0.1}, 0.6962563435292103},
+    {"rho_liq", {175, 30, 0.7, 0.1, 0.2}, 21182.676874792138},
+    {"h_liq", {175, 30, 0.7, 0.1, 0.2}, -96712.4246383166},
+    {"s_liq", {175, 30, 0.7, 0.1, 0.2}, 120.82496308798333},
+    {"f1_liq", {175, 30, 0.7, 0.1, 0.2}, 16.276108626081445},
+    {"f2_liq", {175, 30, 0.7, 0.1, 0.2}, 0.07528444511070646},
+    {"f3_liq", {175, 30, 0.7, 0.1, 0.2}, 0.01214608669373209},
+    {"rho_vap", {175, 30, 0.7, 0.1, 0.2}, 21182.676874792138},
+    {"h_vap", {175, 30, 0.7, 0.1, 0.2}, -96712.4246383166},
+    {"s_vap", {175, 30, 0.7, 0.1, 0.2}, 120.82496308798333},
+    {"f1_vap", {175, 30, 0.7, 0.1, 0.2}, 16.276108626081445},
+    {"f2_vap", {175, 30, 0.7, 0.1, 0.2}, 0.07528444511070646},
+    {"f3_vap", {175, 30, 0.7, 0.1, 0.2}, 0.01214608669373209},
+    {"rho_liq", {150, 5, 0.5, 0.3, 0.2}, 22149.524903380872},
+    {"h_liq", {150, 5, 0.5, 0.3, 0.2}, -102233.3853578833},
+    {"s_liq", {150, 5, 0.5, 0.3, 0.2}, 116.64883234396115},
+    {"f1_liq", {150, 5, 0.5, 0.3, 0.2}, 5.3060769431951895},
+    {"f2_liq", {150, 5, 0.5, 0.3, 0.2}, 0.03253505086748862},
+    {"f3_liq", {150, 5, 0.5, 0.3, 0.2}, 0.0008229916192790856},
+    {"rho_vap", {150, 5, 0.5, 0.3, 0.2}, 512.6194592453184},
+    {"h_vap", {150, 5, 0.5, 0.3, 0.2}, -90279.00723171695},
+    {"s_vap", {150, 5, 0.5, 0.3, 0.2}, 179.72481604096905},
+    {"f1_vap", {150, 5, 0.5, 0.3, 0.2}, 2.397877588826412},
+    {"f2_vap", {150, 5, 0.5, 0.3, 0.2}, 1.1447273489629473},
+    {"f3_vap", {150, 5, 0.5, 0.3, 0.2}, 0.6292322935485438},
+    {"rho_liq", {250, 20, 1, 0, 0}, 1042.1578633426054},
+    {"h_liq", {250, 20, 1, 0, 0}, -76692.57923248799},
+    {"s_liq", {250, 20, 1, 0, 0}, 153.99945887380312},
+    {"f1_liq", {250, 20, 1, 0, 0}, 18.519933399084678},
+    {"f2_liq", {250, 20, 1, 0, 0}, 0.0},
+    {"f3_liq", {250, 20, 1, 0, 0}, 0.0},
+    {"rho_vap", {250, 20, 1, 0, 0}, 1042.1578633426054},
+    {"h_vap", {250, 20, 1, 0, 0}, -76692.57923248799},
+    {"s_vap", {250, 20, 1, 0, 0}, 153.99945887380312},
+    {"f1_vap", {250, 20, 1, 0, 0}, 18.519933399084678},
+    {"f2_vap", {250, 20, 1, 0, 0}, 0.0},
+    {"f3_vap", {250, 20, 1, 0, 0}, 0.0},
+};
+
+class CorvaneValueOrder : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(CorvaneValueOrder, MatchesTheLiteralEvaluationBitForBit) {
+  const CorvaneMixture mixture({kMethane, kEthane, kPropane}, {0.01, 0.02, 0.005});
+  const ValueCase& c = GetParam();
+  const host::Evaluation e = mixture.evaluate(c.function, 0, c.x);
+  EXPECT_EQ(e.status, 0);
+  EXPECT_EQ(e.value, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CorvaneValueOrder, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                           return std::string(info.param.function) + "_" +
+                                  std::to_string(info.index);
+                         });
+
+}  // namespace
+}  // namespace corvane_test
