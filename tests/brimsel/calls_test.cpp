@@ -16,8 +16,8 @@
 namespace {
 
 using brimsel_test::plugin;
-using frame_test::GuardedCall;
-using frame_test::kSentinel;
+using test_support::GuardedCall;
+using test_support::kSentinel;
 
 struct Export {
   const char* name;

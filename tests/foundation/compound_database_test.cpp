@@ -28,7 +28,7 @@ struct NamedCompound {
 // compound_names.tsv: the published list of every compound, ID and name.
 std::vector<NamedCompound> published_compounds() {
   std::vector<NamedCompound> list;
-  for (const auto& fields : foundation_test::read_tab_separated(COMPOUND_NAMES)) {
+  for (const auto& fields : test_support::read_tab_separated(COMPOUND_NAMES)) {
     list.push_back({std::stoi(fields.at(0)), fields.at(1)});
   }
   return list;
@@ -257,7 +257,7 @@ TEST(CompoundDatabase, EveryRowMatchesTheDataFile) {
       {"IGCpRPPD", &CompoundRecord::IGCpRPPD},
       {"IGCpRPPE", &CompoundRecord::IGCpRPPE},
   };
-  const auto lines = foundation_test::read_tab_separated(COMPOUND_DATA);
+  const auto lines = test_support::read_tab_separated(COMPOUND_DATA);
   ASSERT_EQ(lines.size(), 1u + kCompoundCount);
   const std::vector<std::string>& header = lines[0];
   for (int row = 0; row < kCompoundCount; ++row) {

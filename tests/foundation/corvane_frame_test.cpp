@@ -17,7 +17,7 @@ using foundation_test::corvane;
 
 std::vector<std::string> export_names() {
   std::vector<std::string> names;
-  for (const auto& fields : foundation_test::read_tab_separated(FUNCTION_TABLE)) {
+  for (const auto& fields : test_support::read_tab_separated(FUNCTION_TABLE)) {
     names.push_back(fields.at(1));
   }
   return names;

@@ -47,7 +47,7 @@ struct TableRow {
 // function_table.tsv: number, name and description of every function.
 std::vector<TableRow> published_table() {
   std::vector<TableRow> rows;
-  for (const auto& fields : foundation_test::read_tab_separated(FUNCTION_TABLE)) {
+  for (const auto& fields : test_support::read_tab_separated(FUNCTION_TABLE)) {
     rows.push_back({std::stoi(fields.at(0)), fields.at(1), fields.at(2)});
   }
   return rows;

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 // assertion, though gradient and errorcallback are fine.
 TEST(ContractDeathTest, HessianMissingForSecondDerivatives) {
   const TestPluginInstance instance(frame_test::kEighteenCompounds);
-  frame_test::GuardedCall call(4);
+  test_support::GuardedCall call(4);
   const double x[4] = {300.0, 1.0, 0.5, 0.5};
   EXPECT_DEATH(call.run(instance.function("mix_value"), instance.data(), 2, 4,
                         x, 0, true, false),

@@ -133,7 +133,7 @@ TEST_P(ErrorReportTest, ReportsOnceAndWritesNothing) {
     for (const int derivrequest : {-1, 0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "callback result " << callback_result
                                       << ", derivrequest " << derivrequest);
-      frame_test::GuardedCall call(32);
+      test_support::GuardedCall call(32);
       EXPECT_EQ(call.run(function, instance.data(), derivrequest, bad.nargs,
                          x.data(), callback_result),
                 callback_result);
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ErrorReportTest, LengthBytesOfTheCountAndMagnitudeTexts) {
   const frame_test::TestPluginInstance instance(kEighteenCompounds);
   const double x[4] = {1e13, 1, 0.5, 1e13};
-  frame_test::GuardedCall count(4), magnitude(4);
+  test_support::GuardedCall count(4), magnitude(4);
   count.run(instance.function("mix_value"), instance.data(), 0, 2, x);
   magnitude.run(instance.function("mix_value"), instance.data(), 0, 4, x);
   ASSERT_EQ(count.recorder.reports.size(), 1u);

@@ -15,9 +15,9 @@
 
 namespace {
 
-using frame_test::guarded;
+using test_support::guarded;
 using frame_test::kEighteenCompounds;
-using frame_test::kSentinel;
+using test_support::kSentinel;
 
 struct Success {
   const char* what;
@@ -78,11 +78,11 @@ TEST_P(OutputWritingTest, WritesExactlyWhatDerivrequestAsks) {
   const frame_test::TestPluginInstance instance(kEighteenCompounds);
   const PropertyFunction function = instance.function(s.function);
   const int nargs = static_cast<int>(s.x.size());
-  const std::vector<double> value = guarded({s.value}, 1 + frame_test::kGuardEntries);
+  const std::vector<double> value = guarded({s.value}, 1 + test_support::kGuardEntries);
 
   for (const int derivrequest : {-2, -1, 0, 1, 2}) {
     SCOPED_TRACE(testing::Message() << "derivrequest " << derivrequest);
-    frame_test::GuardedCall call(nargs);
+    test_support::GuardedCall call(nargs);
     EXPECT_EQ(call.run(function, instance.data(), derivrequest, nargs,
                        s.x.data(), 99),
               0);
@@ -110,7 +110,7 @@ TEST_P(OutputWritingTest, AcceptsNullArraysThatAreNotAskedFor) {
   for (const Request request : {Request{-1, false}, Request{0, false},
                                 Request{1, true}}) {
     SCOPED_TRACE(testing::Message() << "derivrequest " << request.derivrequest);
-    frame_test::GuardedCall call(nargs);
+    test_support::GuardedCall call(nargs);
     EXPECT_EQ(call.run(function, instance.data(), request.derivrequest, nargs,
                        s.x.data(), 99, request.gradient, false),
               0);
@@ -126,7 +126,7 @@ TEST(OutputWritingTest, NaNArgumentPasses) {
   const frame_test::TestPluginInstance instance(kEighteenCompounds);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double x[3] = {300, nan, 0.5};
-  frame_test::GuardedCall call(3);
+  test_support::GuardedCall call(3);
   EXPECT_EQ(call.run(instance.function("mix_value"), instance.data(), 1, 3, x), 0);
   EXPECT_TRUE(call.recorder.reports.empty());
   EXPECT_TRUE(std::isnan(call.value[0]));
@@ -141,7 +141,7 @@ TEST(OutputWritingTest, EighteenMoleFractions) {
   const frame_test::TestPluginInstance instance(kEighteenCompounds);
   std::vector<double> x = {350, 3};
   for (int i = 0; i < 18; ++i) x.push_back(0.01 * (i + 1));
-  frame_test::GuardedCall call(20);
+  test_support::GuardedCall call(20);
   ASSERT_EQ(call.run(instance.function("mix_value"), instance.data(), 2, 20,
                      x.data()),
             0);

@@ -98,7 +98,7 @@ TEST(HalviskQueries, DescribeTheLibraryAndLabelTheMoleFractions) {
 // of the shared query code), whatever the component count.
 TEST(HalviskQueries, FunctionTableIsTheMixtureLibrariesTable) {
   const Mixture mixture(std::vector<int>{1});
-  const auto table = foundation_test::read_tab_separated(FUNCTION_TABLE);
+  const auto table = test_support::read_tab_separated(FUNCTION_TABLE);
   ASSERT_EQ(table.size(), 42u);
   for (const auto& row : table) {
     const int type = std::stoi(row.at(0));

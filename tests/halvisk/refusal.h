@@ -15,7 +15,7 @@ namespace halvisk_test {
 inline void expect_refusal(const Mixture& mixture, const char* function,
                            int derivrequest, const std::vector<double>& x,
                            const std::string& text) {
-  frame_test::GuardedCall call(20);
+  test_support::GuardedCall call(20);
   const int callback_result = -3;
   const int status =
       call.run(halvisk().function(function), mixture.data(), derivrequest,

@@ -141,13 +141,13 @@ TEST(PartialPressure, IsMoleFractionTimesPressure) {
 TEST(PartialPressure, GradientRequestLeavesTheHessianAlone) {
   const Mixture pair(std::vector<int>{1, 2});
   const double x[] = {250, 10, 0.3, 0.7};
-  frame_test::GuardedCall call(4);
+  test_support::GuardedCall call(4);
   EXPECT_EQ(call.run(halvisk().function("f1_vap"), pair.data(), 1, 4, x), 0);
   EXPECT_EQ(call.value[0], 3);
   EXPECT_EQ(call.gradient[1], 0.3);
   EXPECT_EQ(call.gradient[2], 10);
-  EXPECT_EQ(call.gradient[4], frame_test::kSentinel);
-  for (double entry : call.hessian) EXPECT_EQ(entry, frame_test::kSentinel);
+  EXPECT_EQ(call.gradient[4], test_support::kSentinel);
+  for (double entry : call.hessian) EXPECT_EQ(entry, test_support::kSentinel);
 }
 
 }  // namespace

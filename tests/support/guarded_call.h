@@ -9,7 +9,7 @@
 #include "frame/plugin_api.h"
 #include "host/plugin.h"
 
-namespace frame_test {
+namespace test_support {
 
 inline constexpr double kSentinel = -7.25e300;
 // Entries past the largest extent a call may write.
@@ -53,4 +53,4 @@ struct GuardedCall {
   host::ErrorRecorder recorder;
 };
 
-}  // namespace frame_test
+}  // namespace test_support

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace foundation_test {
+namespace test_support {
 
 inline std::vector<std::vector<std::string>> read_tab_separated(
     const std::string& path) {
@@ -27,4 +27,4 @@ inline std::vector<std::vector<std::string>> read_tab_separated(
   return lines;
 }
 
-}  // namespace foundation_test
+}  // namespace test_support
