@@ -17,6 +17,10 @@ frame::Failure ideal_gas_entropy(const HalviskData& block,
                                  const frame::MixtureState& state, int order,
                                  frame::Result& result) {
   const double T = state.T, P = state.P;
+  // The pressure term of every slot's entropy and its P-derivative, per kmol.
+  const double pressure_term =
+      R_kmol * std::log(P / compounds::kReferencePressure);
+  const double pressure_term_P = -R_kmol / P;
   Derivatives d(result, state.n + 2);
   d.zero_derivatives(order);
   result.value = 0.0;
@@ -25,16 +29,14 @@ frame::Failure ideal_gas_entropy(const HalviskData& block,
     const compounds::TemperatureFunction s_ig = compounds::s_ig(
         heat_capacity(block, i), block.IGSo[i], T, order);
     const bool absent = y == 0.0;
-    const double s = absent ? 0.0
-                            : s_ig.value -
-                                  R_kmol * std::log(P / compounds::kReferencePressure) -
-                                  R_kmol * std::log(y);
+    const double s =
+        absent ? 0.0 : s_ig.value - pressure_term - R_kmol * std::log(y);
     // g and q: first and second y-derivatives of the mixing term.
     const double g = absent ? 0.0 : -R_kmol / y;
     result.value += 0.001 * y * s;
     if (order >= 1) {
       d.gradient(kT) += 0.001 * y * s_ig.dT;
-      d.gradient(kP) += 0.001 * y * (-R_kmol / P);
+      d.gradient(kP) += 0.001 * y * pressure_term_P;
       d.gradient(fraction(i)) = 0.001 * s + 0.001 * y * g;
     }
     if (order >= 2) {
@@ -43,7 +45,7 @@ frame::Failure ideal_gas_entropy(const HalviskData& block,
       d.hessian(kT, fraction(i)) = d.hessian(fraction(i), kT) = 0.001 * s_ig.dT;
       d.hessian(kP, kP) += 0.001 * y * R_kmol / (P * P);
       d.hessian(kP, fraction(i)) = d.hessian(fraction(i), kP) =
-          0.001 * (-R_kmol / P);
+          0.001 * pressure_term_P;
       d.hessian(fraction(i), fraction(i)) = 0.001 * (2 * g) + 0.001 * y * q;
     }
   }

@@ -91,4 +91,15 @@ TEST(CostaldDensity, AbovePseudoCriticalTemperatureIsNaN) {
   EXPECT_TRUE(std::isnan(hessian(e, 2, 2)));
 }
 
+// N-eicosane (ID 73) and cyclobutane (ID 102) have no COSTALD volume
+// (COSTLD 0): a mixture of only such compounds has V*m = S = 0, so 0 / 0 for
+// the pseudo-critical temperature, and the value is NaN with status 0.
+TEST(CostaldDensity, NoCharacteristicVolumeGivesNaN) {
+  const Mixture mixture(std::vector<int>{73, 102});
+  const host::Evaluation e = mixture("rho_liq", 2, {300, 1, 0.5, 0.5});
+  EXPECT_EQ(e.status, 0);
+  EXPECT_TRUE(e.errors.empty());
+  EXPECT_TRUE(std::isnan(e.value));
+}
+
 }  // namespace

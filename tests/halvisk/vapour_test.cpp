@@ -77,6 +77,43 @@ TEST(IdealGasReferenceState, PureMethane) {
   EXPECT_EQ(hessian(s, 0, 1), 0);
 }
 
+// At 298.15 K every term of the heat-capacity integrals vanishes exactly, and
+// at 1.01325 bar and mole fraction 1 so do the pressure and mixing terms: the
+// pure gas has exactly the database's IGHf and IGSo, per mol. Hydrogen is an
+// element, whose IGHf is 0.
+struct ReferenceState {
+  const char* what;
+  int id;
+  double IGHf;  // J/kmol, compound database
+  double IGSo;  // J/(kmol K), compound database
+};
+
+void PrintTo(const ReferenceState& r, std::ostream* os) { *os << r.what; }
+
+const ReferenceState kReferenceStates[] = {
+    {"methane", 1, -7.452e7, 186270},
+    {"hydrogen", 902, 0, 130571},
+    {"water", 1921, -241814000, 188724},
+};
+
+class IdealGasAtTheReferenceState
+    : public ::testing::TestWithParam<ReferenceState> {};
+
+TEST_P(IdealGasAtTheReferenceState, GivesTheDatabaseValuesExactly) {
+  const ReferenceState& r = GetParam();
+  const Mixture pure(std::vector<int>{r.id});
+  for (int derivrequest = 0; derivrequest <= 2; ++derivrequest) {
+    SCOPED_TRACE(derivrequest);
+    const host::Evaluation h = pure("h_vap", derivrequest, {298.15, 1.01325, 1});
+    const host::Evaluation s = pure("s_vap", derivrequest, {298.15, 1.01325, 1});
+    EXPECT_EQ(h.value, 0.001 * r.IGHf);
+    EXPECT_EQ(s.value, 0.001 * r.IGSo);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Compounds, IdealGasAtTheReferenceState,
+                         ::testing::ValuesIn(kReferenceStates));
+
 // The mixture's entries per slot are the pure compounds' ones.
 TEST(IdealGasMixture, EnthalpyIsTheWeightedSumOfThePureGases) {
   const Mixture pair(std::vector<int>{1, 2});
