@@ -65,6 +65,12 @@ TEST_F(EdgeCase, SteamEnthalpyAtZeroPressureIsTheIdealGasLimit) {
   EXPECT_NEAR(h.gradient[1], near.gradient[1], 1e-9 * near.gradient[1]);
   EXPECT_TRUE(std::isnan(h.hessian[0]));
   for (int k : {1, 2, 3}) EXPECT_TRUE(std::isfinite(h.hessian[k])) << k;
+  // The ideal-gas value 540 R·A2° in closed form, with ∂h/∂p from the rows
+  // with I = 1 (540 R·0.1·Σ n·J·c^(J−1)) and ∂h/∂T = 540 R·τ_T·Σ° n°J°(J° − 1)
+  // τ^(J°−2), each evaluated at 50 digits with python3 mpmath.
+  EXPECT_NEAR(h.value, 2932.3392980218073721, 1e-14 * 2932.34);
+  EXPECT_NEAR(h.gradient[0], -3.7164300614125895413, 1e-13 * 3.72);
+  EXPECT_NEAR(h.gradient[1], 1.9555151002250255066, 1e-14 * 1.96);
 }
 
 TEST_F(EdgeCase, SteamEntropyAndVolumeAtZeroPressureAreInfinite) {
@@ -95,6 +101,50 @@ TEST_F(EdgeCase, EachRegionIsEvaluatedOutsideItsRange) {
   const host::Evaluation steam = succeeded(evaluate("Hvap_pt", 2, {100, 300}));
   EXPECT_LT(steam.value, -1e20);
 }
+
+// A region's function at a state of the other phase, with value, gradient
+// (p, T) and Hessian (pp, pT, TT) as the region's Gibbs function gives them.
+struct ForeignState {
+  const char* function;
+  double p, T;
+  double expected[6];
+};
+
+void PrintTo(const ForeignState& s, std::ostream* os) {
+  *os << s.function << " at " << s.p << " bar, " << s.T << " K";
+}
+
+class ForeignStates : public brimsel_test::BrimselTest,
+                      public ::testing::WithParamInterface<ForeignState> {};
+
+TEST_P(ForeignStates, GiveWhatTheRegionFormulasGive) {
+  const ForeignState& s = GetParam();
+  const host::Evaluation e = succeeded(evaluate(s.function, 2, {s.p, s.T}));
+  const double computed[6] = {e.value,      e.gradient[0], e.gradient[1],
+                              e.hessian[0], e.hessian[1],  e.hessian[3]};
+  for (int k = 0; k < 6; ++k) {
+    // Derivative entries lose a few digits to cancelling terms.
+    const double tolerance = k == 0 ? 1e-13 : 1e-10;
+    EXPECT_NEAR(computed[k], s.expected[k],
+                tolerance * std::fabs(s.expected[k]))
+        << "entry " << k;
+  }
+}
+
+// References: the region's dimensionless Gibbs function evaluated from the
+// published coefficient tables at 50 significant digits with python3 mpmath,
+// h = R·T·τ·γ_τ, derivatives by mpmath's high-precision differentiation.
+INSTANTIATE_TEST_SUITE_P(
+    Steam, ForeignStates,
+    ::testing::Values(
+        ForeignState{"Hliq_pt", 10, 600,
+                     {1611.8706180889036439, -3.1239850158006692099,
+                      21.616473442323451174, 0.11168697508090011707,
+                      -0.57484046428592327234, 2.9046530153729755811}},
+        ForeignState{"Hvap_pt", 100, 300,
+                     {-5.3689439722772792014e+28, -1.2204653828606398257e+28,
+                      1.4081246447600675233e+28, -2.6848515622256494178e+27,
+                      3.2033689622270220317e+27, -3.7219854324714014021e+27}}));
 
 TEST_F(EdgeCase, LiquidAtZeroTemperatureIsNaN) {
   for (const char* function : {"Hliq_pt", "sliq_pt", "vliq_pt"}) {

@@ -69,6 +69,15 @@ TEST_P(GibbsIdentities, EnthalpyAndVolume) {
                     100 * T * std::fabs(v.hessian[3])));
 }
 
+// Both off-diagonal Hessian entries hold the one mixed derivative ∂²f/∂p∂T.
+TEST_P(GibbsIdentities, MixedEntriesAreEqual) {
+  for (const char* property : {"H", "s", "v"}) {
+    SCOPED_TRACE(property);
+    const host::Evaluation f = at(property);
+    EXPECT_EQ(f.hessian[1], f.hessian[2]);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Region1, GibbsIdentities,
                          ::testing::Values(State{"liq", 30, 300},
                                            State{"liq", 800, 300},
