@@ -14,6 +14,7 @@ void form_caloric_slopes(const PengRobinson& pr, CaloricDerivatives& c) {
   form_second_temperature_derivatives(pr, c.at);
   form_am_Ti(pr, c.at);
   form_departure_slopes(pr, c.d, c.dep);
+  form_kb_slopes(pr, c.dep);
 }
 
 void form_caloric_curvatures(const PengRobinson& pr, CaloricDerivatives& c) {

@@ -20,7 +20,8 @@ struct CaloricDerivatives {
 
 // dm_i, daa_ij, am_T, Zp, Zm, Lz and kb.
 void form_caloric_value_terms(const PengRobinson& pr, CaloricDerivatives& c);
-// The first derivatives of Z and the departure pieces, am_TT and am_Ti.
+// The first derivatives of Z and the departure pieces (kb's included), am_TT
+// and am_Ti.
 void form_caloric_slopes(const PengRobinson& pr, CaloricDerivatives& c);
 // The second derivatives of Z and the departure pieces, am_TTT and am_TTi.
 void form_caloric_curvatures(const PengRobinson& pr, CaloricDerivatives& c);

@@ -24,6 +24,9 @@ void form_departure_slopes(const PengRobinson& pr, const RootSlopes& d,
     dep.Zm_v[v] = d.Z[v] + kOneMinusSqrt2 * d.B[v];
     dep.Lz_v[v] = dep.Zp_v[v] / dep.Zp - dep.Zm_v[v] / dep.Zm;
   }
+}
+
+void form_kb_slopes(const PengRobinson& pr, Departure& dep) {
   // kb depends on the mole fractions only.
   dep.kb_v[kT] = 0;
   dep.kb_v[kP] = 0;
@@ -43,13 +46,6 @@ void form_departure_curvatures(const PengRobinson& pr,
         const double Zm_vw = dd.Z[v][w] + kOneMinusSqrt2 * dd.B[v][w];
         return Zp_vw / dep.Zp - dep.Zp_v[v] * dep.Zp_v[w] / Zp2 -
                Zm_vw / dep.Zm + dep.Zm_v[v] * dep.Zm_v[w] / Zm2;
-      });
-  const double bm3 = pr.bm * pr.bm * pr.bm;
-  fill_second_derivatives(
-      nvars, [&](int v, int w) -> double& { return dep.kb_vw[v][w]; },
-      [&](int v, int w) -> double {
-        if (v <= kP || w <= kP) return 0.0;
-        return 2 * pr.b[v - 2] * pr.b[w - 2] / (kTwoSqrt2 * bm3);
       });
 }
 

@@ -19,18 +19,26 @@ struct Departure {
   double Zp_v[kVariables], Zm_v[kVariables], Lz_v[kVariables];
   double kb_v[kVariables];
   double Lz_vw[kVariables][kVariables];
-  double kb_vw[kVariables][kVariables];
 };
 
 // Zp and Zm.
 void form_departure_roots(const PengRobinson& pr, Departure& dep);
 // Lz and kb; needs Zp and Zm.
 void form_departure_values(const PengRobinson& pr, Departure& dep);
-// First derivatives of Zp, Zm, Lz and kb.
+// First derivatives of Zp, Zm and Lz.
 void form_departure_slopes(const PengRobinson& pr, const RootSlopes& d,
                            Departure& dep);
-// Second derivatives of Lz and kb.
+// First derivatives of kb.
+void form_kb_slopes(const PengRobinson& pr, Departure& dep);
+// Second derivatives of Lz.
 void form_departure_curvatures(const PengRobinson& pr,
                                const RootCurvatures& dd, Departure& dep);
+
+// Second derivative of kb over arguments v and w; kb depends on the mole
+// fractions only.
+inline double kb_second_derivative(const PengRobinson& pr, int v, int w) {
+  if (v <= kP || w <= kP) return 0.0;
+  return 2 * pr.b[v - 2] * pr.b[w - 2] / (kTwoSqrt2 * (pr.bm * pr.bm * pr.bm));
+}
 
 }  // namespace corvane

@@ -76,8 +76,9 @@ void enthalpy(const PengRobinson& pr, int order, frame::Result& result) {
             explicit_T + kR * T * dd.Z[v][w] -
             (Nh_vw(v, w) * kb * Lz + Nh_v[v] * dep.kb_v[w] * Lz +
              Nh_v[v] * kb * dep.Lz_v[w] + Nh_v[w] * dep.kb_v[v] * Lz +
-             Nh * dep.kb_vw[v][w] * Lz + Nh * dep.kb_v[v] * dep.Lz_v[w] +
-             Nh_v[w] * kb * dep.Lz_v[v] + Nh * dep.kb_v[w] * dep.Lz_v[v] +
+             Nh * kb_second_derivative(pr, v, w) * Lz +
+             Nh * dep.kb_v[v] * dep.Lz_v[w] + Nh_v[w] * kb * dep.Lz_v[v] +
+             Nh * dep.kb_v[w] * dep.Lz_v[v] +
              Nh * kb * dep.Lz_vw[v][w]);
         if (v == kT && w == kT) return 0.001 * heat_capacity_slope_sum + Hdep_vw;
         if (v == kT && w >= 2) return 0.001 * h[w - 2].dT + Hdep_vw;

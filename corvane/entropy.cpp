@@ -37,9 +37,9 @@ void entropy(const PengRobinson& pr, int order, frame::Result& result) {
   double sid[kSlots];
   double Sid = 0;
   for (int i = 0; i < n; ++i) {
-    // The T-z and P-z entries of the derivatives keep the ideal-gas slope of
-    // a slot whose mole fraction is 0, so they need s_ig of every slot.
-    if (z[i] != 0 || order >= 1) {
+    // The T-z entry of the Hessian keeps the ideal-gas slope of a slot whose
+    // mole fraction is 0, so it needs s_ig of every slot.
+    if (z[i] != 0 || order >= 2) {
       s[i] = compounds::s_ig(heat_capacity(block, i), block.IGSo[i], T, order);
     }
     sid[i] = 0;
@@ -68,7 +68,7 @@ void entropy(const PengRobinson& pr, int order, frame::Result& result) {
   double sum_T = 0;
   double sum_P = 0;
   for (int i = 0; i < n; ++i) {
-    sum_T += (s[i].dT * z[i]) * 0.001;
+    if (z[i] != 0) sum_T += (s[i].dT * z[i]) * 0.001;
     sum_P += ((-1000 * kR / P) * z[i]) * 0.001;
   }
   for (int v = 0; v < nargs; ++v) {
@@ -110,7 +110,8 @@ void entropy(const PengRobinson& pr, int order, frame::Result& result) {
             kR * (dd.Z[v][w] - dd.B[v][w]) / ZB - kR * ZB_v[v] * ZB_v[w] / ZB2 +
             amT_vw(v, w) * kb * Lz + amT_v[v] * dep.kb_v[w] * Lz +
             amT_v[v] * kb * dep.Lz_v[w] + amT_v[w] * dep.kb_v[v] * Lz +
-            amT_v[w] * kb * dep.Lz_v[v] + am_T * dep.kb_vw[v][w] * Lz +
+            amT_v[w] * kb * dep.Lz_v[v] +
+            am_T * kb_second_derivative(pr, v, w) * Lz +
             am_T * dep.kb_v[v] * dep.Lz_v[w] + am_T * dep.kb_v[w] * dep.Lz_v[v] +
             am_T * kb * dep.Lz_vw[v][w];
         if (v == kT && w == kT) return sum_TT + Sdep_vw;

@@ -27,8 +27,7 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   const int nargs = n + 2;
 
   Attraction at;
-  form_composition_slopes(pr, at);
-  const double S_k = at.S[k];
+  const double S_k = composition_slope_of(pr, k);
   Departure dep;
   form_departure_roots(pr, dep);
   form_departure_values(pr, dep);
@@ -41,8 +40,9 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   result.value = (z_k * phi) * P;
   if (order < 1) return;
 
+  form_composition_slopes(pr, at);
   form_first_temperature_derivatives(pr, at);
-  form_am_Ti(pr, at);
+  const double am_Tk = am_T_slope_of(pr, at, k);
   RootSlopes d;
   form_root_slopes(pr, at, d);
   form_departure_slopes(pr, d, dep);
@@ -53,7 +53,7 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   const double ZB = Z - B;
   double Q_v[kVariables], W_v[kVariables], r_v[kVariables];
   double lnphi_v[kVariables], phi_v[kVariables];
-  W_v[kT] = at.am_Ti[k] / am - S_k * at.am_T / am2;
+  W_v[kT] = am_Tk / am - S_k * at.am_T / am2;
   W_v[kP] = 0;
   r_v[kT] = 0;
   r_v[kP] = 0;
@@ -78,7 +78,8 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   if (order < 2) return;
 
   form_second_temperature_derivatives(pr, at);
-  form_am_TTi(pr, at);
+  form_am_Ti(pr, at);
+  const double am_TTk = am_TT_slope_of(pr, at, k);
   RootCurvatures dd;
   form_root_curvatures(pr, at, d, dd);
   form_departure_curvatures(pr, dd, dep);
@@ -86,13 +87,12 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   const double am3 = am2 * am;
   const double bm3 = bm2 * bm;
   const double am_T = at.am_T;
-  const double am_Tk = at.am_Ti[k];
   // Second derivatives of W, for v <= w when v is T or P; those involving P
   // vanish.
   const auto W_vw = [&](int v, int w) -> double {
     if (v == kP || w == kP) return 0.0;
     if (v == kT && w == kT) {
-      return at.am_TTi[k] / am - 2 * am_Tk * am_T / am2 - S_k * at.am_TT / am2 +
+      return am_TTk / am - 2 * am_Tk * am_T / am2 - S_k * at.am_TT / am2 +
              2 * S_k * am_T * am_T / am3;
     }
     if (v == kT) {

@@ -90,26 +90,24 @@ void form_root_curvatures(const PengRobinson& pr, const Attraction& at,
   const double Z = pr.Z;
   const double c2 = pr.c2;
   const double Fz = 3 * (Z * Z) + 2 * c2 * Z + pr.c1;
-  fill_second_derivatives(
-      nvars, [&](int v, int w) -> double& { return dd.c1[v][w]; },
-      [&](int v, int w) -> double {
-        const double B_vw = dd.B[v][w];
-        return dd.A[v][w] - 6 * d.B[v] * d.B[w] - 6 * B * B_vw - 2 * B_vw;
-      });
-  fill_second_derivatives(
-      nvars, [&](int v, int w) -> double& { return dd.c0[v][w]; },
-      [&](int v, int w) -> double {
-        const double A_v = d.A[v], A_w = d.A[w], B_v = d.B[v], B_w = d.B[w];
-        const double A_vw = dd.A[v][w], B_vw = dd.B[v][w];
-        return -A_vw * B - A_v * B_w - A_w * B_v - A * B_vw + 2 * B_v * B_w +
-               2 * B * B_vw + 6 * B * B_v * B_w + 3 * (B * B) * B_vw;
-      });
+  // Second derivatives of the coefficients c1 and c0, formed per entry (those
+  // of c2 = B - 1 are B_vw).
+  const auto c1_vw = [&](int v, int w) {
+    const double B_vw = dd.B[v][w];
+    return dd.A[v][w] - 6 * d.B[v] * d.B[w] - 6 * B * B_vw - 2 * B_vw;
+  };
+  const auto c0_vw = [&](int v, int w) {
+    const double A_v = d.A[v], A_w = d.A[w], B_v = d.B[v], B_w = d.B[w];
+    const double A_vw = dd.A[v][w], B_vw = dd.B[v][w];
+    return -A_vw * B - A_v * B_w - A_w * B_v - A * B_vw + 2 * B_v * B_w +
+           2 * B * B_vw + 6 * B * B_v * B_w + 3 * (B * B) * B_vw;
+  };
   fill_second_derivatives(
       nvars, [&](int v, int w) -> double& { return dd.Z[v][w]; },
       [&](int v, int w) -> double {
         const double Z_v = d.Z[v], Z_w = d.Z[w];
         const double c2_v = d.B[v], c2_w = d.B[w], c2_vw = dd.B[v][w];
-        return -(dd.c1[v][w] * Z + dd.c0[v][w] + d.c1[v] * Z_w +
+        return -(c1_vw(v, w) * Z + c0_vw(v, w) + d.c1[v] * Z_w +
                  c2_vw * (Z * Z) + 2 * c2_v * Z * Z_w +
                  (6 * Z * Z_w + 2 * c2_w * Z + 2 * c2 * Z_w + d.c1[w]) * Z_v) /
                Fz;

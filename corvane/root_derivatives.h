@@ -17,7 +17,6 @@ struct RootSlopes {
 
 struct RootCurvatures {
   double A[kVariables][kVariables], B[kVariables][kVariables];
-  double c1[kVariables][kVariables], c0[kVariables][kVariables];
   double Z[kVariables][kVariables];
 };
 
