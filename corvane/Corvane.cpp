@@ -2,7 +2,7 @@
 // interaction-parameter file and copies the listed compounds' data.
 #include <cstdio>
 
-#include "compounds/component_file.h"
+#include "compounds/mixture_block.h"
 #include "corvane/corvane_data.h"
 #include "frame/entry_points.h"
 
@@ -43,20 +43,12 @@ void copy_compound(const compounds::CompoundRecord& row, int i,
 
 PLUGIN_EXPORT void xcreate(void** data) {
   using namespace corvane;
-  CorvaneData& block = frame::allocate_block<CorvaneData>(data, "Corvane");
-  const compounds::MixtureComponents components =
-      compounds::load_components(kComponentFile);
-  block.instance = components.instance;
-  const int n = components.instance.component_count;
+  CorvaneData& block = compounds::create_mixture_block<CorvaneData>(
+      data, "Corvane", kComponentFile, copy_compound);
+  const int n = block.instance.component_count;
 
   double pairs[kMaxPairs];
   read_interaction_file(n * (n - 1) / 2, pairs);
-
-  // A slot whose compound the database lacks keeps the zeros of the fresh
-  // block; the frame refuses every property call of such an instance.
-  for (int i = 0; i < n; ++i) {
-    if (components.rows[i] != nullptr) copy_compound(*components.rows[i], i, block);
-  }
   int k = 0;
   for (int i = 0; i < n; ++i) {
     for (int j = i + 1; j < n; ++j) {

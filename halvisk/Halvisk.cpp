@@ -1,6 +1,6 @@
 // Halvisk's instance block: xcreate reads the component file and copies the
 // listed compounds' data.
-#include "compounds/component_file.h"
+#include "compounds/mixture_block.h"
 #include "frame/entry_points.h"
 #include "halvisk/halvisk_data.h"
 
@@ -38,13 +38,6 @@ void copy_compound(const compounds::CompoundRecord& row, int i,
 
 PLUGIN_EXPORT void xcreate(void** data) {
   using namespace halvisk;
-  HalviskData& block = frame::allocate_block<HalviskData>(data, "Halvisk");
-  const compounds::MixtureComponents components =
-      compounds::load_components(kComponentFile);
-  block.instance = components.instance;
-  // A slot whose compound the database lacks keeps the zeros of the fresh
-  // block; the frame refuses every property call of such an instance.
-  for (int i = 0; i < components.instance.component_count; ++i) {
-    if (components.rows[i] != nullptr) copy_compound(*components.rows[i], i, block);
-  }
+  compounds::create_mixture_block<HalviskData>(data, "Halvisk", kComponentFile,
+                                               copy_compound);
 }
