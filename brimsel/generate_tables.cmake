@@ -6,6 +6,7 @@
 # comments; the first other line names the columns.
 
 cmake_policy(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/decimal_number.cmake)
 
 set(definitions "")
 
@@ -30,9 +31,7 @@ function(add_tables file rows)
     foreach(line IN LISTS lines)
       string(REPLACE "\t" ";" fields "${line}")
       list(GET fields ${index} value)
-      if(NOT value MATCHES "^-?[0-9]+(\\.[0-9]*)?([eE][-+]?[0-9]+)?$")
-        message(FATAL_ERROR "${file}: '${value}' is not a number in: ${line}")
-      endif()
+      require_decimal_number("${value}" "${file}, line: ${line}")
       list(APPEND values "${value}")
     endforeach()
     list(JOIN values ",\n    " joined)

@@ -5,6 +5,7 @@
 # conversion yields exactly the stored doubles.
 
 cmake_policy(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/decimal_number.cmake)
 
 # The columns that the libraries read, in the order of CompoundRecord.
 set(columns
@@ -37,9 +38,7 @@ foreach(line IN LISTS lines)
   set(values "")
   foreach(index IN LISTS indices)
     list(GET fields ${index} value)
-    if(NOT value MATCHES "^-?[0-9]+(\\.[0-9]*)?([eE][-+]?[0-9]+)?$")
-      message(FATAL_ERROR "compounds.tsv: '${value}' is not a number in: ${line}")
-    endif()
+    require_decimal_number("${value}" "compounds.tsv, line: ${line}")
     list(APPEND values "${value}")
   endforeach()
   list(GET values 0 id)
