@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdio>
 
+#include "compounds/regular_file.h"
+
 namespace compounds {
 namespace {
 
@@ -56,7 +58,7 @@ bool read_integer(std::FILE* file, int* out) {
 
 ComponentList read_component_file(const char* file_name) {
   ComponentList list{};
-  if (std::FILE* file = std::fopen(file_name, "r")) {
+  if (std::FILE* file = open_regular_file(file_name)) {
     for (int& id : list.ids) {
       // One pair: skip a label token, then convert the ID.
       if (std::fscanf(file, "%*s") == EOF) break;

@@ -13,7 +13,8 @@ struct ComponentList {
   int count;  // IDs before the first 0; 18 when none is 0
 };
 
-// Reads the file afresh. A file that cannot be opened reads as an empty list.
+// Reads the file afresh. A file that cannot be opened or is not a regular
+// file (see open_regular_file) reads as an empty list.
 // Each of the 18 reads skips one label token and converts one integer with
 // automatic base (0x hexadecimal, leading 0 octal, else decimal); a read that
 // converts nothing leaves its entry 0. An ID beyond the int range saturates

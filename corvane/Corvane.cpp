@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "compounds/mixture_block.h"
+#include "compounds/regular_file.h"
 #include "corvane/corvane_data.h"
 #include "frame/entry_points.h"
 
@@ -12,11 +13,11 @@ namespace {
 constexpr int kMaxPairs = kSlots * (kSlots - 1) / 2;
 
 // Reads `count` interaction parameters, one per label-value pair. Values that
-// cannot be read (missing file, too few pairs) stay 0.
+// cannot be read (missing file or not a regular one, too few pairs) stay 0.
 void read_interaction_file(int count, double* values) {
   for (int k = 0; k < count; ++k) values[k] = 0.0;
   if (count == 0) return;
-  std::FILE* file = std::fopen(kInteractionFile, "r");
+  std::FILE* file = compounds::open_regular_file(kInteractionFile);
   if (file == nullptr) return;
   for (int k = 0; k < count; ++k) {
     if (std::fscanf(file, "%*s %lf", &values[k]) == EOF) break;
