@@ -1,4 +1,10 @@
 // rho_liq and rho_vap: molar density in mol/m3, 1e5 P / (R Z T).
+//
+// The pressure slope is u (Z - P Z_P) / Z^2 with u = 1e5 / (R T), formed from
+// the closed form Y of Z - P Z_P (root_derivatives.h): as the difference, the
+// rounding of Z and Z_P would grow by about 1 / (P times the compressibility)
+// for a liquid. The pressure row of the Hessian is the derivative of
+// u Y / Z^2, with Y_v from the first derivatives of Z alone.
 #include "corvane/attraction.h"
 #include "corvane/corvane_property.h"
 #include "corvane/root_derivatives.h"
@@ -26,12 +32,27 @@ void density(const PengRobinson& pr, int order, frame::Result& result) {
   const double T2 = T * T;
   const double T3 = T2 * T;
   const double Z_T = d.Z[kT];
-  const double Z_P = d.Z[kP];
   const int nargs = pr.n + 2;
+  const double Y = d.Y;
   result.gradient[kT] = -k * P * Z_T / (Z2 * T) - k * P / (Z * T2);
-  result.gradient[kP] = u / Z - u * P * Z_P / Z2;
+  result.gradient[kP] = u * Y / Z2;
   for (int v = 2; v < nargs; ++v) result.gradient[v] = -u * P * d.Z[v] / Z2;
   if (order < 2) return;
+
+  // Y_v from the product Y = (Z - B) G / Fz with G = Z^2 + 2 B Z - B^2:
+  // G_v = 2 (Z + B) Z_v + 2 (Z - B) B_v, Fz_v = (6 Z + 2 c2) Z_v + 2 c2_v Z + c1_v.
+  const double B = pr.B;
+  const double ZB = Z - B;
+  const double G = Z * (Z + 2 * B) - B * B;
+  const double Fz = 3 * Z2 + 2 * pr.c2 * Z + pr.c1;
+  const double F2 = 6 * Z + 2 * pr.c2;
+  const auto Y_v = [&](int v) {
+    const double Z_v = d.Z[v];
+    const double B_v = d.B[v];
+    const double G_v = 2 * (Z + B) * Z_v + 2 * ZB * B_v;
+    const double Fz_v = F2 * Z_v + 2 * B_v * Z + d.c1[v];
+    return ((Z_v - B_v) * G + ZB * G_v - Y * Fz_v) / Fz;
+  };
 
   form_second_temperature_derivatives(pr, at);
   form_am_Ti(pr, at);
@@ -49,19 +70,13 @@ void density(const PengRobinson& pr, int order, frame::Result& result) {
                   2 * Z_T / (Z2 * T2) + 2 / (Z * T3));
         }
         if (v == kT && w == kP) {
-          return k * (-(P * Z_vw + Z_T) / (Z2 * T) + 2 * P * Z_T * Z_P / (Z3 * T) -
-                      1 / (Z * T2) + P * Z_P / (Z2 * T2));
+          return u * (Y_v(kT) - 2 * Y * Z_T / Z - Y / T) / Z2;
         }
         if (v == kT) {
           return k * P *
                  (-Z_vw / (Z2 * T) + 2 * Z_T * Z_w / (Z3 * T) + Z_w / (Z2 * T2));
         }
-        if (v == kP && w == kP) {
-          return u * (-2 * Z_P / Z2 - P * Z_vw / Z2 + 2 * P * Z_P * Z_P / Z3);
-        }
-        if (v == kP) {
-          return u * (-Z_w / Z2 - P * Z_vw / Z2 + 2 * P * Z_P * Z_w / Z3);
-        }
+        if (v == kP) return u * (Y_v(w) - 2 * Y * Z_w / Z) / Z2;
         return -u * P * (Z_vw / Z2 - 2 * Z_v * Z_w / Z3);
       });
 }

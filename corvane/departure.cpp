@@ -22,7 +22,13 @@ void form_departure_slopes(const PengRobinson& pr, const RootSlopes& d,
   for (int v = 0; v < nvars; ++v) {
     dep.Zp_v[v] = d.Z[v] + kOnePlusSqrt2 * d.B[v];
     dep.Zm_v[v] = d.Z[v] + kOneMinusSqrt2 * d.B[v];
-    dep.Lz_v[v] = dep.Zp_v[v] / dep.Zp - dep.Zm_v[v] / dep.Zm;
+    // Zp and Zm are nearly proportional to P for a liquid, so the two
+    // quotients of Lz_P nearly cancel. Their difference is
+    // (1 + sqrt 2 - (1 - sqrt 2)) (B_P Z - B Z_P) / (Zp Zm), and with
+    // B = P B_P that is 2 sqrt 2 B_P (Z - P Z_P) / (Zp Zm), formed from Y.
+    dep.Lz_v[v] =
+        v == kP ? (kOnePlusSqrt2 - kOneMinusSqrt2) * d.B[kP] * d.Y / (dep.Zp * dep.Zm)
+                : dep.Zp_v[v] / dep.Zp - dep.Zm_v[v] / dep.Zm;
   }
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kMaxHalleySteps = 100;
 constexpr double kHalleyTolerance = 1e-5;
+constexpr int kMaxPolishSteps = 4;
 
 // A first root of the monic cubic Z^3 + c2 Z^2 + c1 Z + c0: in closed form
 // where it is at hand, otherwise by Halley's method started on the side of
@@ -60,6 +61,26 @@ double choose_root(double c2, double c1, double Z1, Phase phase) {
                                 : std::max(Z1, std::max(r1, r2));
 }
 
+// Newton's method on the undeflated cubic, started at a root that is already
+// close: a root of the deflated quadratic loses digits when it is small (the
+// quadratic's coefficients are differences of nearly equal numbers), and its
+// relative error grows further in every pressure derivative. A correction is
+// taken while it is below the Halley tolerance relative to Z and smaller than
+// the one before, so the polish converges to the nearby root and stops at
+// rounding level; NaN and infinity end it at once and leave Z as it was.
+double polish_root(double c2, double c1, double c0, double Z) {
+  double bound = kHalleyTolerance * std::fabs(Z);
+  for (int step = 0; step < kMaxPolishSteps; ++step) {
+    const double F = ((Z + c2) * Z + c1) * Z + c0;
+    const double Fz = (3 * Z + 2 * c2) * Z + c1;
+    const double correction = F / Fz;
+    if (!(std::fabs(correction) < bound)) break;
+    Z -= correction;
+    bound = std::fabs(correction);
+  }
+  return Z;
+}
+
 }  // namespace
 
 bool solve_peng_robinson(const CorvaneData& block,
@@ -106,7 +127,7 @@ bool solve_peng_robinson(const CorvaneData& block,
 
   double Z1;
   if (!first_root(pr.c2, pr.c1, pr.c0, Z1)) return false;
-  pr.Z = choose_root(pr.c2, pr.c1, Z1, phase);
+  pr.Z = polish_root(pr.c2, pr.c1, pr.c0, choose_root(pr.c2, pr.c1, Z1, phase));
   return true;
 }
 

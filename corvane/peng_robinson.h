@@ -37,8 +37,9 @@ struct PengRobinson {
   double Z;            // the root of the phase
 };
 
-// Evaluates the model at `state` and chooses the root of `phase`. Returns
-// false when Halley's method does not converge in 100 iterations.
+// Evaluates the model at `state`, chooses the root of `phase` and polishes it
+// on the undeflated cubic. Returns false when Halley's method does not
+// converge in 100 iterations.
 bool solve_peng_robinson(const CorvaneData& block,
                          const frame::MixtureState& state, Phase phase,
                          PengRobinson& pr);

@@ -42,6 +42,7 @@ void form_root_slopes(const PengRobinson& pr, const Attraction& at,
     d.c0[v] = -A_v * B - A * B_v + 2 * B * B_v + 3 * (B * B) * B_v;
     d.Z[v] = root_slope(pr, Fz, B_v, d.c1[v], d.c0[v]);
   }
+  d.Y = (Z - B) * (Z * (Z + 2 * B) - B * B) / Fz;
 }
 
 void form_root_curvatures(const PengRobinson& pr, const Attraction& at,

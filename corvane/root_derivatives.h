@@ -13,6 +13,11 @@ struct RootSlopes {
   double A[kVariables], B[kVariables];  // c2_v = B_v
   double c1[kVariables], c0[kVariables];
   double Z[kVariables];
+  // Z - P Z_P, which is small for a liquid (Z nearly proportional to P) and
+  // loses digits when formed as that difference. At a root of the cubic it
+  // equals (Z - B)(Z^2 + 2 B Z - B^2) / Fz, a product without cancellation,
+  // and it is formed so.
+  double Y;
 };
 
 struct RootCurvatures {

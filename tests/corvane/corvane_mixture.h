@@ -18,6 +18,8 @@ const host::Plugin& corvane_plugin();
 inline constexpr int kMethane = 1;
 inline constexpr int kEthane = 2;
 inline constexpr int kPropane = 3;
+inline constexpr int kEthanol = 1102;
+inline constexpr int kWater = 1921;
 
 class CorvaneMixture {
  public:

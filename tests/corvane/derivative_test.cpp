@@ -17,32 +17,27 @@ struct DerivativeCase {
   std::vector<int> ids;
   std::vector<double> aij;
   std::vector<double> x;  // T, P, mole fractions
-  test_support::DerivativeTolerance tolerance;
 };
 
-// Where the cubic has three real roots, the smallest comes from the deflated
-// quadratic, whose constant term is a small difference of larger numbers:
-// that root carries a relative rounding of about 1e-12 that varies from state
-// to state, and the liquid functions' pressure slopes, themselves small
-// differences, magnify it to about 1e-9. A larger step and noise bound admit
-// that rounding and still reject a wrong term; the analytic entries agree
-// with a 40-digit evaluation of the exact root to 1e-8.
-const test_support::DerivativeTolerance kRounding{};
-const test_support::DerivativeTolerance kThreeRoots{1e-3, 1e-3, 1e-6, 1e-9};
-
+// Every case, three-root states included, uses the default step and noise
+// bound: the liquid root is accurate to rounding as a root of the cubic, so
+// its functions' differences are as clean as the vapour's.
 const DerivativeCase kCases[] = {
     // Compressed liquid, one real root.
-    {"MethaneLiquid", {kMethane}, {}, {150, 20, 1}, kRounding},
+    {"MethaneLiquid", {kMethane}, {}, {150, 20, 1}},
     // Below the vapour pressure: three real roots.
-    {"MethaneThreeRoots", {kMethane}, {}, {150, 5, 1}, kThreeRoots},
-    {"MethaneGas", {kMethane}, {}, {300, 50, 1}, kRounding},
-    {"BinaryThreeRoots", {kMethane, kEthane}, {0.01}, {150, 5, 0.6, 0.4}, kThreeRoots},
-    {"BinaryOneRoot", {kMethane, kEthane}, {0.01}, {200, 30, 0.6, 0.4}, kRounding},
-    {"BinaryUnnormalised", {kMethane, kEthane}, {0.01}, {300, 10, 0.7, 0.5}, kRounding},
+    {"MethaneThreeRoots", {kMethane}, {}, {150, 5, 1}},
+    {"MethaneGas", {kMethane}, {}, {300, 50, 1}},
+    {"BinaryThreeRoots", {kMethane, kEthane}, {0.01}, {150, 5, 0.6, 0.4}},
+    {"BinaryOneRoot", {kMethane, kEthane}, {0.01}, {200, 30, 0.6, 0.4}},
+    {"BinaryUnnormalised", {kMethane, kEthane}, {0.01}, {300, 10, 0.7, 0.5}},
     {"TernaryThreeRoots", {kMethane, kEthane, kPropane}, {0.01, 0.02, 0.005},
-     {150, 5, 0.5, 0.3, 0.2}, kThreeRoots},
+     {150, 5, 0.5, 0.3, 0.2}},
     {"TernaryGas", {kMethane, kEthane, kPropane}, {0.01, 0.02, 0.005},
-     {350, 40, 0.5, 0.3, 0.2}, kRounding},
+     {350, 40, 0.5, 0.3, 0.2}},
+    // A liquid below 1 bar, three real roots: its pressure derivatives
+    // magnify any error of the root by about 1e5.
+    {"WaterThreeRoots", {kWater}, {}, {300, 0.1, 1}},
 };
 
 // Every function that the mixture of `n` components answers.
@@ -62,7 +57,7 @@ TEST_P(CorvaneDerivatives, MatchCentralDifferences) {
   const CorvaneMixture mixture(c.ids, c.aij);
   for (const std::string& function : functions_of(static_cast<int>(c.ids.size()))) {
     EXPECT_TRUE(test_support::check_derivatives(corvane_plugin(), mixture.data(),
-                                                function, c.x, c.tolerance))
+                                                function, c.x))
         << function;
   }
 }

@@ -86,6 +86,11 @@ TEST(CorvaneRootChoice, HotDenseStateGivesLiquidTheNegativeRoot) {
   const host::Evaluation s_liq = mixture.evaluate("s_liq", 1, x);
   expect_success(s_liq);
   EXPECT_TRUE(std::isnan(s_liq.value));
+  // Zp / Zm is negative there: ln(Zp / Zm) and the enthalpy are not a number.
+  const host::Evaluation h_liq = mixture.evaluate("h_liq", 1, x);
+  expect_success(h_liq);
+  EXPECT_TRUE(std::isnan(h_liq.value));
+  EXPECT_TRUE(std::isfinite(mixture.evaluate("h_vap", 0, x).value));
   EXPECT_TRUE(finite(mixture.evaluate("s_vap", 2, x)));
 
   const host::Evaluation f1_liq = mixture.evaluate("f1_liq", 2, x);
