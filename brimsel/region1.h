@@ -24,8 +24,8 @@ inline Bases region1_bases(double p, const ReducedTemperature& tau) {
 template <class Derivatives>
 Derivatives liquid_enthalpy(double p, const ReducedTemperature& tau,
                             int order) {
-  return R1386 * table_sum<Derivatives>(kRegion1, gamma_tau,
-                                        region1_bases(p, tau), order);
+  return R1386 * table_sum<Derivatives, GammaTau>(kRegion1,
+                                                  region1_bases(p, tau), order);
 }
 
 // s = R·(τγ_τ − γ) = 1.222 R·A1 + R·B1 [kJ/(kg K)].

@@ -37,10 +37,10 @@ inline Bases region2_ideal_bases(double p, const ReducedTemperature& tau) {
 // h = 540 R·(A2° + A2), which is R·T·τ·(γ°_τ + γ^r_τ) [kJ/kg].
 template <class Derivatives>
 Derivatives steam_enthalpy(double p, const ReducedTemperature& tau, int order) {
-  return R540 * (table_sum<Derivatives>(kRegion2Ideal, gamma_tau,
-                                        region2_ideal_bases(p, tau), order) +
-                 table_sum<Derivatives>(kRegion2Residual, gamma_tau,
-                                        region2_residual_bases(p, tau), order));
+  return R540 * (table_sum<Derivatives, GammaTau>(
+                     kRegion2Ideal, region2_ideal_bases(p, tau), order) +
+                 table_sum<Derivatives, GammaTau>(
+                     kRegion2Residual, region2_residual_bases(p, tau), order));
 }
 
 // s = R·(τ(γ°_τ + γ^r_τ) − (γ° + γ^r)) = R·B2° + 0.5 R·A2 + R·B2 − R·ln π
@@ -50,10 +50,9 @@ Derivatives steam_entropy(double p, const ReducedTemperature& tau, int order) {
   const Bases residual = region2_residual_bases(p, tau);
   const EntropySums<Derivatives> sums =
       entropy_sums<Derivatives>(kRegion2Residual, residual, order);
-  Derivatives s =
-      R * table_sum<Derivatives>(kRegion2Ideal, entropy_sum,
-                                 region2_ideal_bases(p, tau), order) +
-      R05 * sums.A + R * sums.B;
+  Derivatives s = R * table_sum<Derivatives, EntropySum>(
+                          kRegion2Ideal, region2_ideal_bases(p, tau), order) +
+                  R05 * sums.A + R * sums.B;
   const double pi = residual.alpha;
   const double pi_p = kRegion2PiPerBar;
   s.value -= R * std::log(pi);

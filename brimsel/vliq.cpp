@@ -10,8 +10,8 @@ PLUGIN_EXPORT int vliq_pt(PROPERTY_PARAMETERS) {
       "vliq", PROPERTY_CALL, [](double p, double T, int order) {
         const Bases bases =
             region1_bases(p, reduce_temperature(kRegion1Temperature, T, order));
-        const PointDerivatives C1 = table_sum<PointDerivatives>(
-            kRegion1, region1_gamma_pi, bases, order);
+        const PointDerivatives C1 =
+            table_sum<PointDerivatives, Region1GammaPi>(kRegion1, bases, order);
         const double RT = R * T;
         PointDerivatives v;
         v.value = RT * C1.value / 16530;

@@ -11,8 +11,9 @@ PLUGIN_EXPORT int vvap_pt(PROPERTY_PARAMETERS) {
       "vvap", PROPERTY_CALL, [](double p, double T, int order) {
         const Bases bases = region2_residual_bases(
             p, reduce_temperature(kRegion2Temperature, T, order));
-        const PointDerivatives C2 = table_sum<PointDerivatives>(
-            kRegion2Residual, region2_pi_gamma_pi, bases, order);
+        const PointDerivatives C2 =
+            table_sum<PointDerivatives, Region2PiGammaPi>(kRegion2Residual,
+                                                          bases, order);
         const double one_plus_C2 = 1 + C2.value;
         const double p2 = p * p;
         PointDerivatives v;
