@@ -49,7 +49,7 @@ int query(int type, int kind) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::enter_scratch_directory(argc, argv);
+  fuzz::prepare_arguments(argc, argv);
   return 0;
 }
 

@@ -43,7 +43,7 @@ void write_component_file(int count) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   corvane_library = std::make_unique<host::Plugin>(CORVANE_LIBRARY);
-  fuzz::enter_scratch_directory(argc, argv);
+  fuzz::prepare_arguments(argc, argv);
   return 0;
 }
 

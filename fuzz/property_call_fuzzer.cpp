@@ -297,7 +297,7 @@ void check_same(const Outputs& a, const Outputs& b, const char* name) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   load_library();
-  fuzz::enter_scratch_directory(argc, argv);
+  fuzz::prepare_arguments(argc, argv);
   return 0;
 }
 

@@ -2,6 +2,7 @@
 //   thermohost LIBRARY table                 prints the library's function table
 //   thermohost LIBRARY eval FUNCTION D X...  evaluates FUNCTION at the
 //                                            arguments X with derivrequest D
+//                                            and prints the labelled results
 // Component files are read from the working directory.
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/function_report.h"
 #include "host/plugin.h"
 
 namespace {
@@ -53,25 +55,10 @@ int evaluate(const host::Plugin& plugin, int argc, char** argv) {
 
   const host::Instance instance(plugin);
   const host::Evaluation result = instance.evaluate(function, derivrequest, x);
-  for (const host::ErrorReport& error : result.errors) {
-    std::printf("error %d: %s\n", error.code, error.text.c_str());
-  }
-  if (!result.errors.empty()) return 1;
-  std::printf("value %.17g\n", result.value);
-  if (!result.gradient.empty()) {
-    std::printf("gradient");
-    for (double g : result.gradient) std::printf(" %.17g", g);
-    std::printf("\n");
-  }
-  const std::size_t n = x.size();
-  for (std::size_t r = 0; r < n && !result.hessian.empty(); ++r) {
-    std::printf(r == 0 ? "hessian " : "        ");
-    for (std::size_t c = 0; c < n; ++c) {
-      std::printf(" %.17g", result.hessian[r * n + c]);
-    }
-    std::printf("\n");
-  }
-  return 0;
+  const host::FunctionDescription description = host::describe_function(
+      plugin, function, static_cast<int>(x.size()));
+  std::fputs(host::format_evaluation(description, x, result).c_str(), stdout);
+  return result.errors.empty() ? 0 : 1;
 }
 
 }  // namespace
