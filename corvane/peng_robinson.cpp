@@ -48,23 +48,44 @@ bool first_root(double c2, double c1, double c0, double& Z1) {
   return false;
 }
 
+// The root of the deflated quadratic nearest to `Z`, from coefficients
+// without cancellation. The deflation's q = (Z1 + c2) Z1 + c1 subtracts
+// nearly equal numbers when the other two roots are small (a liquid at low
+// pressure), and its rounding then spoils both roots, beyond what Newton's
+// method started near them can repair. The products of the cubic's roots
+// give the quadratic again: its roots multiply to -c0 / Z1 and add up to
+// (c1 + c0 / Z1) / Z1. The root of larger magnitude comes from the formula
+// whose terms have one sign, the smaller one as the product divided by it.
+// Where this quadratic has no real roots (two nearly equal ones), `Z` stays.
+double accurate_quadratic_root(double c1, double c0, double Z1, double Z) {
+  const double q = -c0 / Z1;
+  const double p = (q - c1) / Z1;
+  const double disc = p * p - 4 * q;
+  if (!(disc >= 0)) return Z;
+  const double large = (-p - std::copysign(std::sqrt(disc), p)) / 2;
+  const double small = large != 0 ? q / large : 0;
+  return std::fabs(Z - large) <= std::fabs(Z - small) ? large : small;
+}
+
 // The root of the phase among Z1 and the roots of the deflated quadratic.
 // The candidates are not filtered: a root below B or below zero may win.
-double choose_root(double c2, double c1, double Z1, Phase phase) {
+double choose_root(double c2, double c1, double c0, double Z1, Phase phase) {
   const double p = Z1 + c2;
   const double q = p * Z1 + c1;
   const double disc = p * p - 4 * q;
   if (!(disc >= 0)) return Z1;
   const double r1 = (std::sqrt(disc) - p) / 2;
   const double r2 = (-p - std::sqrt(disc)) / 2;
-  return phase == Phase::liquid ? std::min(Z1, std::min(r1, r2))
-                                : std::max(Z1, std::max(r1, r2));
+  const double Z = phase == Phase::liquid ? std::min(Z1, std::min(r1, r2))
+                                          : std::max(Z1, std::max(r1, r2));
+  if (Z == Z1 || Z1 == 0) return Z;
+  return accurate_quadratic_root(c1, c0, Z1, Z);
 }
 
 // Newton's method on the undeflated cubic, started at a root that is already
-// close: a root of the deflated quadratic loses digits when it is small (the
-// quadratic's coefficients are differences of nearly equal numbers), and its
-// relative error grows further in every pressure derivative. A correction is
+// close: Halley's tolerance and the deflation leave the root a few digits
+// short, and its relative error grows further in every pressure derivative
+// (by about 1 / (P times the compressibility) for a liquid). A correction is
 // taken while it is below the Halley tolerance relative to Z and smaller than
 // the one before, so the polish converges to the nearby root and stops at
 // rounding level; NaN and infinity end it at once and leave Z as it was.
@@ -127,7 +148,8 @@ bool solve_peng_robinson(const CorvaneData& block,
 
   double Z1;
   if (!first_root(pr.c2, pr.c1, pr.c0, Z1)) return false;
-  pr.Z = polish_root(pr.c2, pr.c1, pr.c0, choose_root(pr.c2, pr.c1, Z1, phase));
+  pr.Z = polish_root(pr.c2, pr.c1, pr.c0,
+                     choose_root(pr.c2, pr.c1, pr.c0, Z1, phase));
   return true;
 }
 

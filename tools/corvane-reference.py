@@ -38,6 +38,10 @@ METHANOL, ETHANOL, WATER = 1101, 1102, 1921
 STATES = [
     ("water_300K_0.1bar", [WATER], [], 300, 0.1, [1]),
     ("water_300K_1bar", [WATER], [], 300, 1, [1]),
+    # Deep vacuum: the deflated quadratic alone is off here in the fifth
+    # digit (1 mbar, 0.1 mbar) and beyond.
+    ("water_300K_1mbar", [WATER], [], 300, 0.001, [1]),
+    ("methanol_300K_0.1mbar", [METHANOL], [], 300, 1e-4, [1]),
     ("water_327.6K_0.158bar", [WATER], [], 327.6, 0.158, [1]),
     ("methanol_300K_0.1bar", [METHANOL], [], 300, 0.1, [1]),
     ("water_ethanol_330K_0.3bar", [WATER, ETHANOL], [0], 330, 0.3, [0.7, 0.3]),
