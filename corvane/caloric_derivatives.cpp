@@ -21,7 +21,7 @@ void form_caloric_curvatures(const PengRobinson& pr, CaloricDerivatives& c) {
   form_third_temperature_derivatives(pr, c.at);
   form_am_TTi(pr, c.at);
   form_root_curvatures(pr, c.at, c.d, c.dd);
-  form_departure_curvatures(pr, c.dd, c.dep);
+  form_departure_curvatures(pr, c.d, c.dd, c.dep);
 }
 
 }  // namespace corvane

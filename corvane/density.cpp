@@ -4,7 +4,8 @@
 // the closed form Y of Z - P Z_P (root_derivatives.h): as the difference, the
 // rounding of Z and Z_P would grow by about 1 / (P times the compressibility)
 // for a liquid. The pressure row of the Hessian is the derivative of
-// u Y / Z^2, with Y_v from the first derivatives of Z alone.
+// u Y / Z^2, with Y_v from the first derivatives of Z alone
+// (root_derivatives.h).
 #include "corvane/attraction.h"
 #include "corvane/corvane_property.h"
 #include "corvane/root_derivatives.h"
@@ -39,21 +40,6 @@ void density(const PengRobinson& pr, int order, frame::Result& result) {
   for (int v = 2; v < nargs; ++v) result.gradient[v] = -u * P * d.Z[v] / Z2;
   if (order < 2) return;
 
-  // Y_v from the product Y = (Z - B) G / Fz with G = Z^2 + 2 B Z - B^2:
-  // G_v = 2 (Z + B) Z_v + 2 (Z - B) B_v, Fz_v = (6 Z + 2 c2) Z_v + 2 c2_v Z + c1_v.
-  const double B = pr.B;
-  const double ZB = Z - B;
-  const double G = Z * (Z + 2 * B) - B * B;
-  const double Fz = 3 * Z2 + 2 * pr.c2 * Z + pr.c1;
-  const double F2 = 6 * Z + 2 * pr.c2;
-  const auto Y_v = [&](int v) {
-    const double Z_v = d.Z[v];
-    const double B_v = d.B[v];
-    const double G_v = 2 * (Z + B) * Z_v + 2 * ZB * B_v;
-    const double Fz_v = F2 * Z_v + 2 * B_v * Z + d.c1[v];
-    return ((Z_v - B_v) * G + ZB * G_v - Y * Fz_v) / Fz;
-  };
-
   form_second_temperature_derivatives(pr, at);
   form_am_Ti(pr, at);
   RootCurvatures dd;
@@ -70,13 +56,13 @@ void density(const PengRobinson& pr, int order, frame::Result& result) {
                   2 * Z_T / (Z2 * T2) + 2 / (Z * T3));
         }
         if (v == kT && w == kP) {
-          return u * (Y_v(kT) - 2 * Y * Z_T / Z - Y / T) / Z2;
+          return u * (dd.Y[kT] - 2 * Y * Z_T / Z - Y / T) / Z2;
         }
         if (v == kT) {
           return k * P *
                  (-Z_vw / (Z2 * T) + 2 * Z_T * Z_w / (Z3 * T) + Z_w / (Z2 * T2));
         }
-        if (v == kP) return u * (Y_v(w) - 2 * Y * Z_w / Z) / Z2;
+        if (v == kP) return u * (dd.Y[w] - 2 * Y * Z_w / Z) / Z2;
         return -u * P * (Z_vw / Z2 - 2 * Z_v * Z_w / Z3);
       });
 }

@@ -40,14 +40,26 @@ void form_kb_slopes(const PengRobinson& pr, Departure& dep) {
   for (int i = 0; i < pr.n; ++i) dep.kb_v[2 + i] = -pr.b[i] / (kTwoSqrt2 * bm2);
 }
 
-void form_departure_curvatures(const PengRobinson& pr,
+void form_departure_curvatures(const PengRobinson& pr, const RootSlopes& d,
                                const RootCurvatures& dd, Departure& dep) {
   const int nvars = pr.n + 2;
   const double Zp2 = dep.Zp * dep.Zp;
   const double Zm2 = dep.Zm * dep.Zm;
+  const double ZpZm = dep.Zp * dep.Zm;
   fill_second_derivatives(
       nvars, [&](int v, int w) -> double& { return dep.Lz_vw[v][w]; },
       [&](int v, int w) -> double {
+        if (v == kP || w == kP) {
+          // The derivative of Lz_P = 2 sqrt 2 B_P Y / (Zp Zm) along the other
+          // argument o: as four quotients of the general form, its terms
+          // would be of order 1 / P^2 for a liquid and cancel.
+          const int o = v == kP ? w : v;
+          const double B_P = d.B[kP];
+          return (kOnePlusSqrt2 - kOneMinusSqrt2) *
+                 (dd.B[v][w] * d.Y + B_P * dd.Y[o] -
+                  B_P * d.Y * (dep.Zp_v[o] / dep.Zp + dep.Zm_v[o] / dep.Zm)) /
+                 ZpZm;
+        }
         const double Zp_vw = dd.Z[v][w] + kOnePlusSqrt2 * dd.B[v][w];
         const double Zm_vw = dd.Z[v][w] + kOneMinusSqrt2 * dd.B[v][w];
         return Zp_vw / dep.Zp - dep.Zp_v[v] * dep.Zp_v[w] / Zp2 -

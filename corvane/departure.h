@@ -31,7 +31,7 @@ void form_departure_slopes(const PengRobinson& pr, const RootSlopes& d,
 // First derivatives of kb.
 void form_kb_slopes(const PengRobinson& pr, Departure& dep);
 // Second derivatives of Lz.
-void form_departure_curvatures(const PengRobinson& pr,
+void form_departure_curvatures(const PengRobinson& pr, const RootSlopes& d,
                                const RootCurvatures& dd, Departure& dep);
 
 // Second derivative of kb over arguments v and w; kb depends on the mole

@@ -82,7 +82,7 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   const double am_TTk = am_TT_slope_of(pr, at, k);
   RootCurvatures dd;
   form_root_curvatures(pr, at, d, dd);
-  form_departure_curvatures(pr, dd, dep);
+  form_departure_curvatures(pr, d, dd, dep);
   const double cB3 = kTwoSqrt2 * (B * B * B);
   const double am3 = am2 * am;
   const double bm3 = bm2 * bm;

@@ -103,6 +103,19 @@ void form_root_curvatures(const PengRobinson& pr, const Attraction& at,
     return -A_vw * B - A_v * B_w - A_w * B_v - A * B_vw + 2 * B_v * B_w +
            2 * B * B_vw + 6 * B * B_v * B_w + 3 * (B * B) * B_vw;
   };
+  // Y = (Z - B) G / Fz with G = Z^2 + 2 B Z - B^2:
+  // G_v = 2 (Z + B) Z_v + 2 (Z - B) B_v, Fz_v = (6 Z + 2 c2) Z_v + 2 c2_v Z + c1_v.
+  const double ZB = Z - B;
+  const double G = Z * (Z + 2 * B) - B * B;
+  const double F2 = 6 * Z + 2 * c2;
+  for (int v = 0; v < nvars; ++v) {
+    const double Z_v = d.Z[v];
+    const double B_v = d.B[v];
+    const double G_v = 2 * (Z + B) * Z_v + 2 * ZB * B_v;
+    const double Fz_v = F2 * Z_v + 2 * B_v * Z + d.c1[v];
+    dd.Y[v] = ((Z_v - B_v) * G + ZB * G_v - d.Y * Fz_v) / Fz;
+  }
+
   fill_second_derivatives(
       nvars, [&](int v, int w) -> double& { return dd.Z[v][w]; },
       [&](int v, int w) -> double {

@@ -23,6 +23,8 @@ struct RootSlopes {
 struct RootCurvatures {
   double A[kVariables][kVariables], B[kVariables][kVariables];
   double Z[kVariables][kVariables];
+  // First derivatives of Y = Z - P Z_P, from its product form.
+  double Y[kVariables];
 };
 
 // Needs S_i and am_T.
