@@ -70,8 +70,17 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   form_slopes(kT);
   form_slopes(kP);
   for (int i = 0; i < n; ++i) form_slopes(2 + i);
+  // The pressure slope is z_k phi (1 + P lnphi_P). For a liquid Z - B is
+  // nearly proportional to P, so P times the slope of -ln(Z - B) is nearly
+  // -1 and the sum cancels. With Y = Z - P Z_P it is
+  // 1 + P lnphi_P = Y / (Z - B) + P N, N the slope of the rest of lnphi.
+  // Q = am / (2 sqrt 2 bm R T), W and r do not depend on P, so N holds no
+  // term of their P-slopes (Q_P formed from A and B would be rounding noise,
+  // which the large Lz Q W would carry into N).
+  const double N = r * d.Z[kP] - Q * W * dep.Lz_v[kP];
+  const double M = d.Y / ZB + P * N;
   result.gradient[kT] = z_k * P * phi_v[kT];
-  result.gradient[kP] = z_k * phi + z_k * P * phi_v[kP];
+  result.gradient[kP] = z_k * phi * M;
   for (int i = 0; i < n; ++i) {
     result.gradient[2 + i] = z_k * P * phi_v[2 + i] + (i == k ? phi * P : 0.0);
   }
@@ -107,10 +116,21 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
              S_k * am_ij(pr, i, j)) / am2 +
            2 * S_k * at.S[i] * at.S[j] / am3 - 2 * b_k * pr.b[i] * pr.b[j] / bm3;
   };
+  const auto Q_second = [&](int v, int w) -> double {
+    return dd.A[v][w] / cB -
+           (d.A[v] * d.B[w] + d.A[w] * d.B[v] + A * dd.B[v][w]) / cB2 +
+           2 * A * d.B[v] * d.B[w] / cB3;
+  };
+  // The slope of M = Y / (Z - B) + P N along argument v.
+  const auto M_v = [&](int v) -> double {
+    const double N_v = r * dd.Z[kP][v] + r_v[v] * d.Z[kP] -
+                       (Q_v[v] * W * dep.Lz_v[kP] + Q * W_v[v] * dep.Lz_v[kP] +
+                        Q * W * dep.Lz_vw[kP][v]);
+    return (dd.Y[v] - d.Y * (d.Z[v] - d.B[v]) / ZB) / ZB +
+           (v == kP ? N : 0.0) + P * N_v;
+  };
   const auto phi_vw = [&](int v, int w) -> double {
-    const double Q_vw = dd.A[v][w] / cB -
-                        (d.A[v] * d.B[w] + d.A[w] * d.B[v] + A * dd.B[v][w]) / cB2 +
-                        2 * A * d.B[v] * d.B[w] / cB3;
+    const double Q_vw = Q_second(v, w);
     const double r_vw =
         v >= 2 && w >= 2 ? 2 * b_k * pr.b[v - 2] * pr.b[w - 2] / bm3 : 0.0;
     const double lnphi_vw =
@@ -126,15 +146,15 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   fill_second_derivatives(
       nargs, [&](int v, int w) -> double& { return result.hessian[v * nargs + w]; },
       [&](int v, int w) -> double {
+        // The pressure row and column: the slopes of z_k phi M.
+        if (v == kP) {
+          return z_k * (phi_v[w] * M + phi * M_v(w)) +
+                 (w - 2 == k ? phi * M : 0.0);
+        }
+        if (w == kP) return z_k * (phi_v[kT] * M + phi * M_v(kT));
         const double zP_phi_vw = z_k * P * phi_vw(v, w);
         if (v == kT && w == kT) return zP_phi_vw;
-        if (v == kT && w == kP) return zP_phi_vw + z_k * phi_v[kT];
         if (v == kT) return zP_phi_vw + (w - 2 == k ? P * phi_v[kT] : 0.0);
-        if (v == kP && w == kP) return zP_phi_vw + 2 * z_k * phi_v[kP];
-        if (v == kP) {
-          return z_k * phi_v[w] + zP_phi_vw +
-                 (w - 2 == k ? phi + P * phi_v[kP] : 0.0);
-        }
         return zP_phi_vw + (v - 2 == k ? P * phi_v[w] : 0.0) +
                (w - 2 == k ? P * phi_v[v] : 0.0);
       });

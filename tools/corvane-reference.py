@@ -39,8 +39,10 @@ STATES = [
     ("water_300K_0.1bar", [WATER], [], 300, 0.1, [1]),
     ("water_300K_1bar", [WATER], [], 300, 1, [1]),
     # Deep vacuum: the deflated quadratic alone is off here in the fifth
-    # digit (1 mbar, 0.1 mbar) and beyond.
+    # digit (1 mbar, 0.1 mbar) and beyond, and the pressure derivatives of
+    # the liquid are differences of terms of order 1 / P and 1 / P^2.
     ("water_300K_1mbar", [WATER], [], 300, 0.001, [1]),
+    ("water_300K_0.01mbar", [WATER], [], 300, 1e-5, [1]),
     ("methanol_300K_0.1mbar", [METHANOL], [], 300, 1e-4, [1]),
     ("water_327.6K_0.158bar", [WATER], [], 327.6, 0.158, [1]),
     ("methanol_300K_0.1bar", [METHANOL], [], 300, 0.1, [1]),
