@@ -121,10 +121,11 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
            (d.A[v] * d.B[w] + d.A[w] * d.B[v] + A * dd.B[v][w]) / cB2 +
            2 * A * d.B[v] * d.B[w] / cB3;
   };
-  // The slope of M = Y / (Z - B) + P N along argument v.
+  // The slope of M = Y / (Z - B) + P N along argument v (Q_P is 0).
   const auto M_v = [&](int v) -> double {
+    const double Q_slope = v == kP ? 0.0 : Q_v[v];
     const double N_v = r * dd.Z[kP][v] + r_v[v] * d.Z[kP] -
-                       (Q_v[v] * W * dep.Lz_v[kP] + Q * W_v[v] * dep.Lz_v[kP] +
+                       (Q_slope * W * dep.Lz_v[kP] + Q * W_v[v] * dep.Lz_v[kP] +
                         Q * W * dep.Lz_vw[kP][v]);
     return (dd.Y[v] - d.Y * (d.Z[v] - d.B[v]) / ZB) / ZB +
            (v == kP ? N : 0.0) + P * N_v;
