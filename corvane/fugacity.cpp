@@ -61,8 +61,11 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
     W_v[2 + i] = 2 * pr.aa[k][i] / am - S_k * at.S[i] / am2 + b_k * pr.b[i] / bm2;
     r_v[2 + i] = -b_k * pr.b[i] / bm2;
   }
+  // Q = am / (2 sqrt 2 bm R T) does not depend on P: its P-slope is 0, not
+  // the rounding noise of A_P / cB - A B_P / cB2, which the large Lz Q W
+  // would carry into the pressure derivatives.
   const auto form_slopes = [&](int v) {
-    Q_v[v] = d.A[v] / cB - A * d.B[v] / cB2;
+    Q_v[v] = v == kP ? 0.0 : d.A[v] / cB - A * d.B[v] / cB2;
     lnphi_v[v] = r * d.Z[v] + (Z - 1) * r_v[v] - (d.Z[v] - d.B[v]) / ZB -
                  (Q_v[v] * W * Lz + Q * W_v[v] * Lz + Q * W * dep.Lz_v[v]);
     phi_v[v] = phi * lnphi_v[v];
@@ -73,10 +76,8 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   // The pressure slope is z_k phi (1 + P lnphi_P). For a liquid Z - B is
   // nearly proportional to P, so P times the slope of -ln(Z - B) is nearly
   // -1 and the sum cancels. With Y = Z - P Z_P it is
-  // 1 + P lnphi_P = Y / (Z - B) + P N, N the slope of the rest of lnphi.
-  // Q = am / (2 sqrt 2 bm R T), W and r do not depend on P, so N holds no
-  // term of their P-slopes (Q_P formed from A and B would be rounding noise,
-  // which the large Lz Q W would carry into N).
+  // 1 + P lnphi_P = Y / (Z - B) + P N, N the slope of the rest of lnphi;
+  // Q, W and r do not depend on P.
   const double N = r * d.Z[kP] - Q * W * dep.Lz_v[kP];
   const double M = d.Y / ZB + P * N;
   result.gradient[kT] = z_k * P * phi_v[kT];
@@ -116,22 +117,18 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
              S_k * am_ij(pr, i, j)) / am2 +
            2 * S_k * at.S[i] * at.S[j] / am3 - 2 * b_k * pr.b[i] * pr.b[j] / bm3;
   };
-  const auto Q_second = [&](int v, int w) -> double {
-    return dd.A[v][w] / cB -
-           (d.A[v] * d.B[w] + d.A[w] * d.B[v] + A * dd.B[v][w]) / cB2 +
-           2 * A * d.B[v] * d.B[w] / cB3;
-  };
-  // The slope of M = Y / (Z - B) + P N along argument v (Q_P is 0).
+  // The slope of M = Y / (Z - B) + P N along argument v.
   const auto M_v = [&](int v) -> double {
-    const double Q_slope = v == kP ? 0.0 : Q_v[v];
     const double N_v = r * dd.Z[kP][v] + r_v[v] * d.Z[kP] -
-                       (Q_slope * W * dep.Lz_v[kP] + Q * W_v[v] * dep.Lz_v[kP] +
+                       (Q_v[v] * W * dep.Lz_v[kP] + Q * W_v[v] * dep.Lz_v[kP] +
                         Q * W * dep.Lz_vw[kP][v]);
     return (dd.Y[v] - d.Y * (d.Z[v] - d.B[v]) / ZB) / ZB +
            (v == kP ? N : 0.0) + P * N_v;
   };
   const auto phi_vw = [&](int v, int w) -> double {
-    const double Q_vw = Q_second(v, w);
+    const double Q_vw = dd.A[v][w] / cB -
+                        (d.A[v] * d.B[w] + d.A[w] * d.B[v] + A * dd.B[v][w]) / cB2 +
+                        2 * A * d.B[v] * d.B[w] / cB3;
     const double r_vw =
         v >= 2 && w >= 2 ? 2 * b_k * pr.b[v - 2] * pr.b[w - 2] / bm3 : 0.0;
     const double lnphi_vw =

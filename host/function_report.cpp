@@ -7,14 +7,6 @@
 namespace host {
 namespace {
 
-// querylibrary's kinds: of a function (type >= 1) its name, its description
-// and the label of argument 0 (then 1002, ...); of the library (type 0) the
-// number of functions.
-constexpr int kNameKind = 1;
-constexpr int kDescriptionKind = 2;
-constexpr int kFirstLabelKind = 1001;
-constexpr int kFunctionCountKind = 2;
-
 // printf into a std::string.
 void append(std::string& text, const char* format, ...) {
   char line[512];
@@ -32,9 +24,9 @@ std::string text_of(const QueryAnswer& answer) {
 
 // The number of `name` in the function table, or 0 when it is not listed.
 int function_type(const Plugin& plugin, const std::string& name) {
-  const int count = plugin.query(0, kFunctionCountKind).intvalue;
+  const int count = plugin.query(0, query_kind::kLibrary).intvalue;
   for (int type = 1; type <= count; ++type) {
-    if (text_of(plugin.query(type, kNameKind)) == name) return type;
+    if (text_of(plugin.query(type, query_kind::kName)) == name) return type;
   }
   return 0;
 }
@@ -48,11 +40,12 @@ FunctionDescription describe_function(const Plugin& plugin,
   FunctionDescription function{name, "", {}};
   const int type = function_type(plugin, name);
   if (type > 0) {
-    function.description = text_of(plugin.query(type, kDescriptionKind));
+    function.description =
+        text_of(plugin.query(type, query_kind::kDescription));
   }
   for (int i = 0; i < nargs; ++i) {
     const std::string label =
-        type > 0 ? text_of(plugin.query(type, kFirstLabelKind + i)) : "";
+        type > 0 ? text_of(plugin.query(type, query_kind::kFirstLabel + i)) : "";
     function.labels.push_back(label.empty() ? argument_name(i) : label);
   }
   return function;

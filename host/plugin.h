@@ -20,6 +20,19 @@ struct ErrorReport {
   const void* userdata;
 };
 
+// querylibrary's kinds that the host reads. Of the library (type 0): its
+// vendor text and its description with the number of functions. Of function
+// `type` (1 onwards): its name, its description, its argument count, and the
+// label of argument i at kind kFirstLabel + i.
+namespace query_kind {
+inline constexpr int kVendor = 1;
+inline constexpr int kLibrary = 2;
+inline constexpr int kName = 1;
+inline constexpr int kDescription = 2;
+inline constexpr int kArgumentCount = 6;
+inline constexpr int kFirstLabel = 1001;
+}  // namespace query_kind
+
 // Answer to one querylibrary question.
 struct QueryAnswer {
   int result;

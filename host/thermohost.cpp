@@ -27,19 +27,20 @@ int usage() {
 const char* text_or_null(const char* text) { return text ? text : "(none)"; }
 
 int print_table(const host::Plugin& plugin) {
-  const host::QueryAnswer vendor = plugin.query(0, 1);
-  const host::QueryAnswer library = plugin.query(0, 2);
+  namespace kind = host::query_kind;
+  const host::QueryAnswer vendor = plugin.query(0, kind::kVendor);
+  const host::QueryAnswer library = plugin.query(0, kind::kLibrary);
   std::printf("%s\nvendor: %s\nfunctions: %d\n\n", text_or_null(library.strvalue),
               text_or_null(vendor.strvalue), library.intvalue);
   for (int type = 1; type <= library.intvalue; ++type) {
-    const host::QueryAnswer name = plugin.query(type, 1);
-    const host::QueryAnswer description = plugin.query(type, 2);
-    const host::QueryAnswer arguments = plugin.query(type, 6);
+    const host::QueryAnswer name = plugin.query(type, kind::kName);
+    const host::QueryAnswer description = plugin.query(type, kind::kDescription);
+    const host::QueryAnswer arguments = plugin.query(type, kind::kArgumentCount);
     std::printf("%3d %-8s %s\n", type, text_or_null(name.strvalue),
                 text_or_null(description.strvalue));
-    for (int j = 1; j <= arguments.intvalue; ++j) {
-      const host::QueryAnswer label = plugin.query(type, 1000 + j);
-      std::printf("      x[%d] %s\n", j - 1,
+    for (int i = 0; i < arguments.intvalue; ++i) {
+      const host::QueryAnswer label = plugin.query(type, kind::kFirstLabel + i);
+      std::printf("      x[%d] %s\n", i,
                   label.result ? text_or_null(label.strvalue) : "(no label)");
     }
   }
