@@ -48,38 +48,40 @@ bool first_root(double c2, double c1, double c0, double& Z1) {
   return false;
 }
 
-// The root of the deflated quadratic nearest to `Z`, from coefficients
-// without cancellation. The deflation's q = (Z1 + c2) Z1 + c1 subtracts
-// nearly equal numbers when the other two roots are small (a liquid at low
-// pressure), and its rounding then spoils both roots, beyond what Newton's
-// method started near them can repair. The products of the cubic's roots
-// give the quadratic again: its roots multiply to -c0 / Z1 and add up to
-// (c1 + c0 / Z1) / Z1. The root of larger magnitude comes from the formula
-// whose terms have one sign, the smaller one as the product divided by it.
-// Where this quadratic has no real roots (two nearly equal ones), `Z` stays.
-double accurate_quadratic_root(double c1, double c0, double Z1, double Z) {
-  const double q = -c0 / Z1;
-  const double p = (q - c1) / Z1;
-  const double disc = p * p - 4 * q;
-  if (!(disc >= 0)) return Z;
-  const double large = (-p - std::copysign(std::sqrt(disc), p)) / 2;
-  const double small = large != 0 ? q / large : 0;
-  return std::fabs(Z - large) <= std::fabs(Z - small) ? large : small;
-}
-
-// The root of the phase among Z1 and the roots of the deflated quadratic.
-// The candidates are not filtered: a root below B or below zero may win.
+// The root of the phase among Z1 and the two other roots of the cubic, the
+// roots of the quadratic Z^2 + p Z + q that remains when Z - Z1 is divided
+// out. The candidates are not filtered: a root below B or below zero may win,
+// and where the quadratic has no real roots both phases take Z1.
+//
+// Where Z1 is the root of larger magnitude (the vapour root at low pressure),
+// the deflation's q = (Z1 + c2) Z1 + c1 subtracts nearly equal numbers: q is
+// the product of the two small roots, and its rounding error, about one ulp
+// of c1, can exceed q itself below about 1e-5 bar. The count of real roots
+// would then be rounding noise. There the quadratic comes from the products
+// of the cubic's roots instead, without cancellation: its roots multiply to
+// -c0 / Z1 and add up to (c1 + c0 / Z1) / Z1. Its root of larger magnitude
+// comes from the formula whose terms have one sign, the smaller one as the
+// product divided by it. Where Z1 is the smaller root, this rebuild would
+// cancel instead, and the deflation is exact enough.
 double choose_root(double c2, double c1, double c0, double Z1, Phase phase) {
-  const double p = Z1 + c2;
-  const double q = p * Z1 + c1;
-  const double disc = p * p - 4 * q;
-  if (!(disc >= 0)) return Z1;
-  const double r1 = (std::sqrt(disc) - p) / 2;
-  const double r2 = (-p - std::sqrt(disc)) / 2;
-  const double Z = phase == Phase::liquid ? std::min(Z1, std::min(r1, r2))
-                                          : std::max(Z1, std::max(r1, r2));
-  if (Z == Z1 || Z1 == 0) return Z;
-  return accurate_quadratic_root(c1, c0, Z1, Z);
+  double p = Z1 + c2;
+  double r1, r2;
+  if (Z1 != 0 && std::fabs(Z1) >= std::fabs(p)) {
+    const double q = -c0 / Z1;
+    p = (q - c1) / Z1;
+    const double disc = p * p - 4 * q;
+    if (!(disc >= 0)) return Z1;
+    r1 = (-p - std::copysign(std::sqrt(disc), p)) / 2;
+    r2 = r1 != 0 ? q / r1 : 0;
+  } else {
+    const double q = p * Z1 + c1;
+    const double disc = p * p - 4 * q;
+    if (!(disc >= 0)) return Z1;
+    r1 = (std::sqrt(disc) - p) / 2;
+    r2 = (-p - std::sqrt(disc)) / 2;
+  }
+  return phase == Phase::liquid ? std::min(Z1, std::min(r1, r2))
+                                : std::max(Z1, std::max(r1, r2));
 }
 
 // Newton's method on the undeflated cubic, started at a root that is already
