@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Literal double-precision evaluation of Corvane's property values, operation
-# by operation in the order the formulas are written, with the chosen root
+# by operation in the order the formulas are written: the root count and the
+# other two roots as the library forms them, and the chosen root
 # polished by Newton's method on the undeflated cubic. Python floats are IEEE
 # doubles; pow, log, exp and sqrt come from the math module (the C library's).
 # Prints the expected values of tests/corvane/value_order_test.cpp for
@@ -40,10 +41,18 @@ def first_root(c2, c1, c0):
         err = abs((Znew - Z1) / Z1); Z1 = Znew
         if err < 1e-5: return Z1
     raise RuntimeError("no convergence")
-def choose(c2, c1, Z1, liquid):
-    p = Z1 + c2; q = p * Z1 + c1; disc = p * p - 4 * q
-    if not disc >= 0: return Z1
-    r1 = (math.sqrt(disc) - p) / 2; r2 = (-p - math.sqrt(disc)) / 2
+def choose(c2, c1, c0, Z1, liquid):
+    # Where Z1 is the large root, the quadratic of the other two roots is
+    # rebuilt from the products of the roots; otherwise it is the deflation.
+    p = Z1 + c2
+    if Z1 != 0 and abs(Z1) >= abs(p):
+        q = -c0 / Z1; p = (q - c1) / Z1; disc = p * p - 4 * q
+        if not disc >= 0: return Z1
+        r1 = (-p - math.copysign(math.sqrt(disc), p)) / 2; r2 = q / r1 if r1 != 0 else 0.0
+    else:
+        q = p * Z1 + c1; disc = p * p - 4 * q
+        if not disc >= 0: return Z1
+        r1 = (math.sqrt(disc) - p) / 2; r2 = (-p - math.sqrt(disc)) / 2
     return min(Z1, min(r1, r2)) if liquid else max(Z1, max(r1, r2))
 def polish(c2, c1, c0, Z):
     bound = 1e-5 * abs(Z)
@@ -72,7 +81,7 @@ def values(ids, aij, T, P, z, liquid):
     RT = R * T
     A = am * P / (RT * RT); B = bm * P / RT
     c2 = -(1 - B); c1 = A - 3 * (B * B) - 2 * B; c0 = -A * B + B * B + B * B * B
-    Z = polish(c2, c1, c0, choose(c2, c1, first_root(c2, c1, c0), liquid))
+    Z = polish(c2, c1, c0, choose(c2, c1, c0, first_root(c2, c1, c0), liquid))
     out = {"rho": 1e5 * P / (R * Z * T)}
     dm = [-kap[i] / (2 * math.sqrt(c[i]["Tc"] * T)) for i in range(n)]
     daa = [[(1 - k[i][j]) * sa[i][j] * (dm[i] * m[j] + m[i] * dm[j]) for j in range(n)] for i in range(n)]
