@@ -5,7 +5,7 @@
 // rounding of Z and Z_P would grow by about 1 / (P times the compressibility)
 // for a liquid. The pressure row of the Hessian is the derivative of
 // u Y / Z^2, with Y_v from the first derivatives of Z alone
-// (root_derivatives.h).
+// (root_derivatives.h); its (P, P) entry of a liquid-like root from Yq.
 #include "corvane/attraction.h"
 #include "corvane/corvane_property.h"
 #include "corvane/root_derivatives.h"
@@ -61,6 +61,11 @@ void density(const PengRobinson& pr, int order, frame::Result& result) {
         if (v == kT) {
           return k * P *
                  (-Z_vw / (Z2 * T) + 2 * Z_T * Z_w / (Z3 * T) + Z_w / (Z2 * T2));
+        }
+        if (v == kP && w == kP && d.liquid_like) {
+          // Y_P - 2 Y Z_P / Z with Y_P = 2 Y / P - 2 Y Yq / P and
+          // Z_P = (Z - Y) / P, without the terms 2 Y / P that cancel.
+          return 2 * u * Y / (P * Z2) * (Y / Z - dd.Yq);
         }
         if (v == kP) return u * (dd.Y[w] - 2 * Y * Z_w / Z) / Z2;
         return -u * P * (Z_vw / Z2 - 2 * Z_v * Z_w / Z3);

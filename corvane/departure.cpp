@@ -55,6 +55,13 @@ void form_departure_curvatures(const PengRobinson& pr, const RootSlopes& d,
           // would be of order 1 / P^2 for a liquid and cancel.
           const int o = v == kP ? w : v;
           const double B_P = d.B[kP];
+          if (o == kP && d.liquid_like) {
+            // Lz_PP: the bracket below with Y_P = 2 Y / P - 2 Y Yq / P and
+            // Zp_P / Zp + Zm_P / Zm = 2 / P - Y (Zp + Zm) / (P Zp Zm), whose
+            // terms 2 Y / P cancel.
+            return (kOnePlusSqrt2 - kOneMinusSqrt2) * B_P * d.Y / (pr.P * ZpZm) *
+                   (d.Y * (dep.Zp + dep.Zm) / ZpZm - 2 * dd.Yq);
+          }
           return (kOnePlusSqrt2 - kOneMinusSqrt2) *
                  (dd.B[v][w] * d.Y + B_P * dd.Y[o] -
                   B_P * d.Y * (dep.Zp_v[o] / dep.Zp + dep.Zm_v[o] / dep.Zm)) /

@@ -3,6 +3,13 @@
 // Sdep = Lz am_T / (2 sqrt 2 bm) + R ln(Z - B).
 // A mole fraction of exactly 0 drops its slot's whole ideal-gas term, whose
 // mixing part z ln z vanishes in the limit.
+//
+// The pressure slope of a liquid-like root is the difference of the ideal
+// gas's -R sum(z) / P and the departure's R (Z_P - B_P) / (Z - B), two terms
+// of order 1 / P that nearly cancel. Together they are
+// -R ((sum(z) - 1) + X) / P with X = Y / (Z - B) = (Z^2 + 2 B Z - B^2) / Fz,
+// and the pressure row of the Hessian is formed from X, its slopes and Yq
+// (root_derivatives.h) without the cancelling terms.
 #include <cmath>
 
 #include "corvane/caloric_derivatives.h"
@@ -67,20 +74,36 @@ void entropy(const PengRobinson& pr, int order, frame::Result& result) {
 
   double sum_T = 0;
   double sum_P = 0;
+  // sum(z) - 1, with the rounding error of each addition kept (Knuth's
+  // two-sum): mole fractions that add up to 1 only to rounding leave a
+  // remainder of order 1e-17, which enters divided by P and P^2.
+  double excess = -1;
+  double excess_error = 0;
   for (int i = 0; i < n; ++i) {
     if (z[i] != 0) sum_T += (s[i].dT * z[i]) * 0.001;
     sum_P += ((-1000 * kR / P) * z[i]) * 0.001;
+    const double t = excess + z[i];
+    const double z_part = t - excess;
+    excess_error += (excess - (t - z_part)) + (z[i] - z_part);
+    excess = t;
   }
+  const double sum_z_minus_1 = excess + excess_error;
+  const bool liquid_like = d.liquid_like;
+  const double X = d.Y / ZB;
   for (int v = 0; v < nargs; ++v) {
-    const double Sdep_v = kR * ZB_v[v] / ZB + amT_v[v] * kb * Lz +
-                          am_T * dep.kb_v[v] * Lz + am_T * kb * dep.Lz_v[v];
+    // The departure's slope: its part from R ln(Z - B), and the rest.
+    const double lnZB_v = kR * ZB_v[v] / ZB;
+    const double Lz_terms_v = amT_v[v] * kb * Lz + am_T * dep.kb_v[v] * Lz +
+                              am_T * kb * dep.Lz_v[v];
     if (v == kT) {
-      result.gradient[v] = sum_T + Sdep_v;
+      result.gradient[v] = sum_T + (lnZB_v + Lz_terms_v);
     } else if (v == kP) {
-      result.gradient[v] = sum_P + Sdep_v;
+      result.gradient[v] = liquid_like ? -kR * (sum_z_minus_1 + X) / P + Lz_terms_v
+                                       : sum_P + (lnZB_v + Lz_terms_v);
     } else {
       const int i = v - 2;
-      result.gradient[v] = ((dsid[i] * z[i]) * 0.001 + sid[i] * 0.001) + Sdep_v;
+      result.gradient[v] =
+          ((dsid[i] * z[i]) * 0.001 + sid[i] * 0.001) + (lnZB_v + Lz_terms_v);
     }
   }
   if (order < 2) return;
@@ -103,22 +126,39 @@ void entropy(const PengRobinson& pr, int order, frame::Result& result) {
     return am_Tij(at, v - 2, w - 2);
   };
   const double ZB2 = ZB * ZB;
+  // The departure's second derivatives: the part from R ln(Z - B), and the
+  // rest.
+  const auto lnZB_vw = [&](int v, int w) {
+    return kR * (dd.Z[v][w] - dd.B[v][w]) / ZB - kR * ZB_v[v] * ZB_v[w] / ZB2;
+  };
+  const auto Lz_terms_vw = [&](int v, int w) {
+    return amT_vw(v, w) * kb * Lz + amT_v[v] * dep.kb_v[w] * Lz +
+           amT_v[v] * kb * dep.Lz_v[w] + amT_v[w] * dep.kb_v[v] * Lz +
+           amT_v[w] * kb * dep.Lz_v[v] +
+           am_T * kb_second_derivative(pr, v, w) * Lz +
+           am_T * dep.kb_v[v] * dep.Lz_v[w] + am_T * dep.kb_v[w] * dep.Lz_v[v] +
+           am_T * kb * dep.Lz_vw[v][w];
+  };
+  // The ideal gas's and R ln(Z - B)'s part of the pressure row, at (P, o).
+  const auto pressure_row = [&](int o) {
+    if (liquid_like) {
+      // -R ((sum(z) - 1) + X) / P differentiated; sum(z)'s slope is 1 for
+      // every mole fraction, and (X / P)_P = X (X - 2 Yq) / P^2.
+      if (o == kP) return kR * (sum_z_minus_1 - X * (X - 2 * dd.Yq)) / (P * P);
+      const double X_o = (dd.Y[o] - X * ZB_v[o]) / ZB;
+      return -kR * ((o == kT ? 0.0 : 1.0) + X_o) / P;
+    }
+    if (o == kP) return sum_PP + lnZB_vw(kP, kP);
+    if (o == kT) return lnZB_vw(kT, kP);
+    return 0.001 * (-1000 * kR / P) + lnZB_vw(kP, o);
+  };
   fill_second_derivatives(
       nargs, [&](int v, int w) -> double& { return result.hessian[v * nargs + w]; },
       [&](int v, int w) -> double {
-        const double Sdep_vw =
-            kR * (dd.Z[v][w] - dd.B[v][w]) / ZB - kR * ZB_v[v] * ZB_v[w] / ZB2 +
-            amT_vw(v, w) * kb * Lz + amT_v[v] * dep.kb_v[w] * Lz +
-            amT_v[v] * kb * dep.Lz_v[w] + amT_v[w] * dep.kb_v[v] * Lz +
-            amT_v[w] * kb * dep.Lz_v[v] +
-            am_T * kb_second_derivative(pr, v, w) * Lz +
-            am_T * dep.kb_v[v] * dep.Lz_v[w] + am_T * dep.kb_v[w] * dep.Lz_v[v] +
-            am_T * kb * dep.Lz_vw[v][w];
-        if (v == kT && w == kT) return sum_TT + Sdep_vw;
-        if (v == kT && w == kP) return Sdep_vw;
-        if (v == kT) return 0.001 * s[w - 2].dT + Sdep_vw;
-        if (v == kP && w == kP) return sum_PP + Sdep_vw;
-        if (v == kP) return 0.001 * (-1000 * kR / P) + Sdep_vw;
+        if (v == kP || w == kP) return pressure_row(v == kP ? w : v) + Lz_terms_vw(v, w);
+        if (v == kT && w == kT) return sum_TT + (lnZB_vw(v, w) + Lz_terms_vw(v, w));
+        if (v == kT) return 0.001 * s[w - 2].dT + (lnZB_vw(v, w) + Lz_terms_vw(v, w));
+        const double Sdep_vw = lnZB_vw(v, w) + Lz_terms_vw(v, w);
         if (v != w) return Sdep_vw;
         const int i = v - 2;
         return Sdep_vw + ((d2sid[i] * z[i]) * 0.001 + 0.001 * (2 * dsid[i]));

@@ -145,6 +145,14 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
       nargs, [&](int v, int w) -> double& { return result.hessian[v * nargs + w]; },
       [&](int v, int w) -> double {
         // The pressure row and column: the slopes of z_k phi M.
+        if (v == kP && w == kP && d.liquid_like) {
+          // phi_P M + phi M_P = phi (M_P - M / P + M^2 / P): for a liquid-like
+          // root phi_P M is nearly -phi M / P and cancels against phi M_P.
+          // M_P - M / P = X (X - 2 Yq) / P + P N_P with X = Y / (Z - B).
+          const double X = d.Y / ZB;
+          const double N_P = r * dd.Z[kP][kP] - Q * W * dep.Lz_vw[kP][kP];
+          return z_k * phi * ((X * (X - 2 * dd.Yq) + M * M) / P + P * N_P);
+        }
         if (v == kP) {
           return z_k * (phi_v[w] * M + phi * M_v(w)) +
                  (w - 2 == k ? phi * M : 0.0);

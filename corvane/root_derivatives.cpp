@@ -1,5 +1,7 @@
 #include "corvane/root_derivatives.h"
 
+#include <cmath>
+
 #include "corvane/second_derivative_table.h"
 
 namespace corvane {
@@ -43,6 +45,7 @@ void form_root_slopes(const PengRobinson& pr, const Attraction& at,
     d.Z[v] = root_slope(pr, Fz, B_v, d.c1[v], d.c0[v]);
   }
   d.Y = (Z - B) * (Z * (Z + 2 * B) - B * B) / Fz;
+  d.liquid_like = 2 * std::fabs(d.Y) < std::fabs(Z);
 }
 
 void form_root_curvatures(const PengRobinson& pr, const Attraction& at,
@@ -115,6 +118,7 @@ void form_root_curvatures(const PengRobinson& pr, const Attraction& at,
     const double Fz_v = F2 * Z_v + 2 * B_v * Z + d.c1[v];
     dd.Y[v] = ((Z_v - B_v) * G + ZB * G_v - d.Y * Fz_v) / Fz;
   }
+  dd.Yq = (Z * (3 * Z + 2 * B) - 3 * (B * B) - d.Y * (3 * Z + B - 1)) / Fz;
 
   fill_second_derivatives(
       nvars, [&](int v, int w) -> double& { return dd.Z[v][w]; },
@@ -126,6 +130,10 @@ void form_root_curvatures(const PengRobinson& pr, const Attraction& at,
                  (6 * Z * Z_w + 2 * c2_w * Z + 2 * c2 * Z_w + d.c1[w]) * Z_v) /
                Fz;
       });
+  // For a liquid-like root the terms above are of order 1 / P and cancel to
+  // Z_PP, which is of order Z / P^2 times the compressibility. From
+  // Y_P = -P Z_PP = 2 Y (1 - Yq) / P it has a form without cancellation.
+  if (d.liquid_like) dd.Z[kP][kP] = -2 * d.Y * (1 - dd.Yq) / (P * P);
 }
 
 }  // namespace corvane

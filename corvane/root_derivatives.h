@@ -18,6 +18,10 @@ struct RootSlopes {
   // equals (Z - B)(Z^2 + 2 B Z - B^2) / Fz, a product without cancellation,
   // and it is formed so.
   double Y;
+  // Whether the root is liquid-like: Y below half of Z, Z nearly
+  // proportional to P. The pressure curvatures of such a root are formed
+  // from Yq (RootCurvatures) instead of Y_P.
+  bool liquid_like;
 };
 
 struct RootCurvatures {
@@ -25,6 +29,12 @@ struct RootCurvatures {
   double Z[kVariables][kVariables];
   // First derivatives of Y = Z - P Z_P, from its product form.
   double Y[kVariables];
+  // Yq = (3 Z^2 + 2 B Z - 3 B^2 - Y (3 Z + B - 1)) / Fz, so that
+  // Y_P - 2 Y / P = -2 Y Yq / P. For a liquid-like root Y_P is nearly 2 Y / P,
+  // and a pressure curvature formed from Y_P loses the digits of that
+  // near-cancellation; one formed from Yq, whose terms do not cancel there,
+  // keeps them.
+  double Yq;
 };
 
 // Needs S_i and am_T.
