@@ -4,24 +4,82 @@
 //                                            arguments X with derivrequest D
 //                                            and prints the labelled results
 // Component files are read from the working directory.
+//
+// The command line is checked before the library is loaded: every X must be
+// a number as a whole (nan, inf and exponents included) and D an integer of
+// at most 2 (a negative D asks for the value alone, as 0 does); otherwise one
+// line names the argument and the run ends with exit status 2. A wrong
+// number of arguments X is left to the library to report. When a mixture
+// library's instance has no components, a line on standard error says which
+// component file is missing or empty, and where.
+#include <algorithm>
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/component_notice.h"
 #include "host/function_report.h"
 #include "host/plugin.h"
+#include "host/strict_number.h"
 
 namespace {
 
 constexpr int kHostVersion = 1;
+constexpr int kBadCommandLine = 2;
 
 int usage() {
   std::fprintf(stderr,
                "usage: thermohost LIBRARY table\n"
                "       thermohost LIBRARY eval FUNCTION DERIVREQUEST X...\n");
-  return 2;
+  return kBadCommandLine;
+}
+
+// One property call as the command line gives it.
+struct Call {
+  std::string function;
+  int derivrequest;
+  std::vector<double> x;
+};
+
+// FUNCTION, DERIVREQUEST and X... of `eval` (argv[3] onwards), or nothing
+// after one line on standard error naming the first argument that is not
+// acceptable.
+std::optional<Call> read_call(int argc, char** argv) {
+  Call call{argv[3], 0, {}};
+  const char* function = call.function.c_str();
+  const std::optional<long long> derivrequest = host::parse_integer(argv[4]);
+  if (!derivrequest) {
+    std::fprintf(stderr,
+                 "thermohost: DERIVREQUEST of %s is not an integer: \"%s\"\n",
+                 function, argv[4]);
+    return std::nullopt;
+  }
+  if (*derivrequest > 2) {
+    std::fprintf(stderr,
+                 "thermohost: DERIVREQUEST of %s is %s, above 2 (0 asks for "
+                 "the value, 1 also for the gradient, 2 also for the "
+                 "Hessian)\n",
+                 function, argv[4]);
+    return std::nullopt;
+  }
+  // Every negative value asks for the value alone; the nearest int keeps it.
+  call.derivrequest =
+      static_cast<int>(std::max<long long>(*derivrequest, INT_MIN));
+  for (int k = 5; k < argc; ++k) {
+    const std::optional<double> value = host::parse_number(argv[k]);
+    if (!value) {
+      std::fprintf(stderr,
+                   "thermohost: argument x[%d] of %s is not a number: \"%s\"\n",
+                   k - 5, function, argv[k]);
+      return std::nullopt;
+    }
+    call.x.push_back(*value);
+  }
+  return call;
 }
 
 const char* text_or_null(const char* text) { return text ? text : "(none)"; }
@@ -47,25 +105,40 @@ int print_table(const host::Plugin& plugin) {
   return 0;
 }
 
-int evaluate(const host::Plugin& plugin, int argc, char** argv) {
-  if (argc < 5) return usage();
-  const std::string function = argv[3];
-  const int derivrequest = std::atoi(argv[4]);
-  std::vector<double> x;
-  for (int k = 5; k < argc; ++k) x.push_back(std::strtod(argv[k], nullptr));
-
+int evaluate(const host::Plugin& plugin, const Call& call) {
   const host::Instance instance(plugin);
-  const host::Evaluation result = instance.evaluate(function, derivrequest, x);
+  const host::Evaluation result =
+      instance.evaluate(call.function, call.derivrequest, call.x);
   const host::FunctionDescription description = host::describe_function(
-      plugin, function, static_cast<int>(x.size()));
-  std::fputs(host::format_evaluation(description, x, result).c_str(), stdout);
+      plugin, call.function, static_cast<int>(call.x.size()));
+  std::fputs(host::format_evaluation(description, call.x, result).c_str(),
+             stdout);
   return result.errors.empty() ? 0 : 1;
+}
+
+// Says once, before the library is used, that its instance has no
+// components.
+void tell_missing_components(const host::Plugin& plugin) {
+  std::error_code unknown;
+  const std::filesystem::path directory =
+      std::filesystem::current_path(unknown);
+  const std::string notice = host::no_components_notice(plugin, directory);
+  if (!notice.empty()) std::fprintf(stderr, "thermohost: %s\n", notice.c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) return usage();
+  const std::string command = argv[2];
+  std::optional<Call> call;
+  if (command == "eval") {
+    if (argc < 5) return usage();
+    call = read_call(argc, argv);
+    if (!call) return kBadCommandLine;
+  } else if (command != "table") {
+    return usage();
+  }
   try {
     const host::Plugin plugin(argv[1]);
     char message[256] = {0};
@@ -74,10 +147,8 @@ int main(int argc, char** argv) {
                    message + 1);
       return 1;
     }
-    const std::string command = argv[2];
-    if (command == "table") return print_table(plugin);
-    if (command == "eval") return evaluate(plugin, argc, argv);
-    return usage();
+    tell_missing_components(plugin);
+    return call ? evaluate(plugin, *call) : print_table(plugin);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "thermohost: %s\n", error.what());
     return 1;
