@@ -23,8 +23,12 @@ import csv
 import os
 import sys
 
-import mpmath
-from mpmath import mp, mpf
+try:
+    import mpmath
+    from mpmath import mp, mpf
+except ImportError:
+    sys.exit("tools/corvane-reference.py needs mpmath; install it as root "
+             "with: apt-get install python3-mpmath")
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 COMPOUNDS = os.path.join(HERE, "..", "compounds", "compounds.tsv")
