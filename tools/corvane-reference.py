@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Reference values of Corvane's liquid functions, mostly at states whose cubic
-has three real roots, computed independently of the library at high precision.
+has three real roots, computed independently of the library at high precision;
+below 1e-4 bar at states with three real roots and with one.
 
 The Peng-Robinson model is evaluated in mpmath from the compound data of
 compounds/compounds.tsv: the cubic in Z is solved exactly (all roots,
 polished by Newton's method at the working precision) and the liquid takes
-the smallest real one. rho_liq, h_liq, s_liq and f1_liq are formed from that root, and
-their gradients and Hessians come from mpmath's numerical differentiation
-at raised precision, not from the library's derivative formulas.
+the smallest real one, or the only real one where the other two are complex.
+rho_liq, h_liq, s_liq and f1_liq are formed from that root, and their
+gradients and Hessians come from mpmath's numerical differentiation at raised
+precision, not from the library's derivative formulas. Its steps are
+absolute, about 2^-(bits of precision + 10), so even at 1e-9 bar they are
+more than 30 orders of magnitude below P.
 
 Inputs are the doubles the library receives (T, P and mole fractions as
 written below, the compound data as parsed into doubles); constants are those
@@ -59,6 +63,29 @@ STATES = [
     ("methane_ethane_150K_5bar", [METHANE, ETHANE], [0.01], 150, 5, [0.6, 0.4]),
     ("methane_ethane_propane_150K_5bar", [METHANE, ETHANE, PROPANE],
      [0.01, 0.02, 0.005], 150, 5, [0.5, 0.3, 0.2]),
+    # Below 1e-4 bar (names in microbar). The two small roots of the cubic
+    # scale with P, and so does their product, which falls below the
+    # rounding of terms of order 1 once P is below about 1e-5 bar; whether
+    # they are real is decided almost by the temperature alone. Three real
+    # roots:
+    ("water_300K_0.1ubar", [WATER], [], 300, 1e-7, [1]),
+    ("water_300K_0.001ubar", [WATER], [], 300, 1e-9, [1]),
+    ("methanol_300K_0.1ubar", [METHANOL], [], 300, 1e-7, [1]),
+    ("water_ethanol_350K_0.1ubar", [WATER, ETHANOL], [0], 350, 1e-7, [0.2, 0.8]),
+    ("water_ethanol_350K_0.001ubar", [WATER, ETHANOL], [0], 350, 1e-9, [0.2, 0.8]),
+    ("methane_hexane_250K_0.1ubar", [METHANE, N_HEXANE], [0], 250, 1e-7, [0.3, 0.7]),
+    # One real root and a complex pair of small ones: the liquid functions
+    # take the real, vapour-like root.
+    ("water_625K_19.4ubar", [WATER], [], 625, 1.94e-5, [1]),
+    ("water_625K_10ubar", [WATER], [], 625, 1e-5, [1]),
+    ("water_625K_0.1ubar", [WATER], [], 625, 1e-7, [1]),
+    ("water_625K_0.001ubar", [WATER], [], 625, 1e-9, [1]),
+    ("water_ethanol_485.6K_37.224ubar", [WATER, ETHANOL], [0], 485.6, 3.7224e-5,
+     [0.2, 0.8]),
+    ("water_ethanol_485.6K_1.012ubar", [WATER, ETHANOL], [0], 485.6, 1.012e-6,
+     [0.2, 0.8]),
+    ("water_ethanol_485.6K_0.001ubar", [WATER, ETHANOL], [0], 485.6, 1e-9,
+     [0.2, 0.8]),
 ]
 
 FUNCTIONS = ["rho_liq", "h_liq", "s_liq", "f1_liq"]
@@ -111,12 +138,16 @@ def s_ig(c, T):
 
 
 def liquid_root(c2, c1, c0):
-    """The smallest real root of Z^3 + c2 Z^2 + c1 Z + c0, which must have
-    three distinct real roots or one real and two complex ones."""
+    """The root of the liquid functions of Z^3 + c2 Z^2 + c1 Z + c0: the
+    smallest of three real roots, or the real one where the other two are a
+    complex pair. No two roots may lie within 1e-6 (relative) of each other,
+    where which of them is real would be ill-conditioned."""
     disc = 18 * c2 * c1 * c0 - 4 * c2**3 * c0 + c2**2 * c1**2 - 4 * c1**3 - 27 * c0**2
-    if disc == 0:
-        raise ValueError("the cubic has a multiple root")
     roots = mpmath.polyroots([1, c2, c1, c0], maxsteps=500, extraprec=4 * mp.prec)
+    for i in range(3):
+        for j in range(i + 1, 3):
+            if abs(roots[i] - roots[j]) <= mpf("1e-6") * max(abs(roots[i]), abs(roots[j])):
+                raise ValueError("the cubic has nearly a double root")
     if disc > 0:
         Z = min(mpmath.re(r) for r in roots)
     else:
@@ -218,13 +249,15 @@ def flat(entry):
 def check():
     low = evaluate_all(40)
     high = evaluate_all(60)
-    worst = mpf(0)
+    worst = {}
     for (name, _, _, _, function, a), (_, _, _, _, _, b) in zip(low, high):
         for p, q in zip(flat(a), flat(b)):
             if q != 0:
-                worst = max(worst, abs(p - q) / abs(q))
-    print("largest relative difference, 40 against 60 digits:",
-          mpmath.nstr(worst, 3))
+                worst[name] = max(worst.get(name, mpf(0)), abs(p - q) / abs(q))
+    print("largest relative difference, 40 against 60 digits:")
+    for name, _, _, _, _, _ in STATES:
+        print("  %-36s %s" % (name, mpmath.nstr(worst[name], 3)))
+    print("  %-36s %s" % ("all states", mpmath.nstr(max(worst.values()), 3)))
 
 
 def write():

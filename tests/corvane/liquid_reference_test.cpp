@@ -3,9 +3,16 @@
 // high-precision differentiation), mostly at states whose cubic has three real
 // roots: water and methanol below 1 bar, water + ethanol, n-hexane + water,
 // the methane-ethane(-propane) states of the derivative test, and nonacosane
-// far below its critical temperature. Values agree to 1e-12; each gradient and
-// Hessian entry, scaled by its variables (T, P, 1 for a mole fraction), to
-// 1e-10 and 1e-7 of the largest scaled entry of its row.
+// far below its critical temperature, and below 1e-4 bar states with three
+// real roots and with one. Values agree to 1e-12; each gradient and Hessian
+// entry, scaled by its variables (T, P, 1 for a mole fraction), to 1e-10 and
+// 1e-7 of the largest scaled entry of its row.
+//
+// For liquid water at 300 K from 1 bar down to 1e-5 bar, the pressure row of
+// s_liq and the (P, P) entry of rho_liq hold to 1e-9 of each entry itself:
+// there the ideal gas's term and the departure's nearly cancel (s), or the
+// leading terms of the (P, P) entry do (rho), so a row scale would hide the
+// loss of digits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +30,9 @@ namespace {
 constexpr double kValueTolerance = 1e-12;
 constexpr double kGradientTolerance = 1e-10;
 constexpr double kHessianTolerance = 1e-7;
+constexpr double kEntryTolerance = 1e-9;
+constexpr int kT = 0;
+constexpr int kP = 1;
 
 struct Reference {
   std::string state;
@@ -112,6 +122,49 @@ TEST_P(CorvaneLiquidReference, AgreesWithHighPrecisionEvaluation) {
         hessian, expected_hessian, kHessianTolerance, "hessian " + std::to_string(row) + ",");
     EXPECT_TRUE(hessian_faults.empty()) << hessian_faults;
   }
+}
+
+// An entry of the gradient (row < 0) or of the Hessian.
+struct Entry {
+  const char* name;
+  int row;
+  int column;
+};
+
+struct EntryCheck {
+  std::string function;
+  std::vector<Entry> entries;
+};
+
+TEST(CorvaneLiquidReferenceEntries, PressureRowsOfLiquidWaterHoldEachEntry) {
+  const std::vector<std::string> states = {"water_300K_1bar", "water_300K_0.1bar",
+                                           "water_300K_1mbar", "water_300K_0.01mbar"};
+  const std::vector<EntryCheck> checks = {
+      {"s_liq", {{"P", -1, kP}, {"P,T", kP, kT}, {"P,P", kP, kP}, {"P,z1", kP, 2}}},
+      {"rho_liq", {{"P,P", kP, kP}}},
+  };
+  std::size_t checked = 0;
+  for (const Reference& r : references()) {
+    if (std::find(states.begin(), states.end(), r.state) == states.end()) continue;
+    for (const EntryCheck& check : checks) {
+      if (check.function != r.function) continue;
+      ++checked;
+      const CorvaneMixture mixture(r.ids, r.aij);
+      const host::Evaluation e = mixture.evaluate(r.function, 2, r.x);
+      ASSERT_EQ(e.status, 0);
+      const int nargs = static_cast<int>(r.x.size());
+      for (const Entry& entry : check.entries) {
+        const int k = entry.row < 0 ? entry.column : entry.row * nargs + entry.column;
+        const double actual = entry.row < 0 ? e.gradient[k] : e.hessian[k];
+        const double expected = entry.row < 0 ? r.gradient[k] : r.hessian[k];
+        const double error = std::fabs(actual - expected) / std::fabs(expected);
+        EXPECT_LE(error, kEntryTolerance)
+            << r.state << ' ' << r.function << ' ' << (entry.row < 0 ? "gradient " : "hessian ")
+            << entry.name << ": " << actual << " against " << expected;
+      }
+    }
+  }
+  EXPECT_EQ(checked, states.size() * checks.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CorvaneLiquidReference, ::testing::ValuesIn(references()),
