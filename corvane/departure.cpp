@@ -18,6 +18,8 @@ void form_departure_values(const PengRobinson& pr, Departure& dep) {
 
 void form_departure_slopes(const PengRobinson& pr, const RootSlopes& d,
                            Departure& dep) {
+  dep.Lz_accurate =
+      std::log1p((kOnePlusSqrt2 - kOneMinusSqrt2) * pr.B / dep.Zm);
   const int nvars = pr.n + 2;
   for (int v = 0; v < nvars; ++v) {
     dep.Zp_v[v] = d.Z[v] + kOnePlusSqrt2 * d.B[v];

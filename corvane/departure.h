@@ -16,6 +16,13 @@ inline constexpr double kTwoSqrt2 = 2.8284271247461903;
 
 struct Departure {
   double Zp, Zm, Lz, kb;
+  // Lz for the derivatives: log1p((Zp - Zm) / Zm), free of the rounding of
+  // the quotient Zp / Zm. Where B is tiny (a vapour at very low pressure) Lz
+  // is of order B, and the quotient's last bit is large beside it; the
+  // products of Lz with the slopes of the attraction would carry that into
+  // derivatives that are themselves of order B. The value keeps the one
+  // logarithm of the quotient.
+  double Lz_accurate;
   double Zp_v[kVariables], Zm_v[kVariables], Lz_v[kVariables];
   double kb_v[kVariables];
   double Lz_vw[kVariables][kVariables];
@@ -25,7 +32,7 @@ struct Departure {
 void form_departure_roots(const PengRobinson& pr, Departure& dep);
 // Lz and kb; needs Zp and Zm.
 void form_departure_values(const PengRobinson& pr, Departure& dep);
-// First derivatives of Zp, Zm and Lz.
+// Lz_accurate and the first derivatives of Zp, Zm and Lz.
 void form_departure_slopes(const PengRobinson& pr, const RootSlopes& d,
                            Departure& dep);
 // First derivatives of kb.

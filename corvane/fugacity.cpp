@@ -31,11 +31,10 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   Departure dep;
   form_departure_roots(pr, dep);
   form_departure_values(pr, dep);
-  const double Lz = dep.Lz;
   const double Q = A / (kTwoSqrt2 * B);
   const double W = S_k / am - b_k / bm;
   const double r = b_k / bm;
-  const double lnphi = ((Z - 1) * r - std::log(Z - B)) - Lz * (Q * W);
+  const double lnphi = ((Z - 1) * r - std::log(Z - B)) - dep.Lz * (Q * W);
   const double phi = std::exp(lnphi);
   result.value = (z_k * phi) * P;
   if (order < 1) return;
@@ -46,6 +45,8 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   RootSlopes d;
   form_root_slopes(pr, at, d);
   form_departure_slopes(pr, d, dep);
+  const double Lz = dep.Lz_accurate;
+  const double Zm1 = d.Z_minus_1;
   const double cB = kTwoSqrt2 * B;
   const double cB2 = kTwoSqrt2 * (B * B);
   const double am2 = am * am;
@@ -66,7 +67,7 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   // would carry into the pressure derivatives.
   const auto form_slopes = [&](int v) {
     Q_v[v] = v == kP ? 0.0 : d.A[v] / cB - A * d.B[v] / cB2;
-    lnphi_v[v] = r * d.Z[v] + (Z - 1) * r_v[v] - (d.Z[v] - d.B[v]) / ZB -
+    lnphi_v[v] = r * d.Z[v] + Zm1 * r_v[v] - (d.Z[v] - d.B[v]) / ZB -
                  (Q_v[v] * W * Lz + Q * W_v[v] * Lz + Q * W * dep.Lz_v[v]);
     phi_v[v] = phi * lnphi_v[v];
   };
@@ -132,7 +133,7 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
     const double r_vw =
         v >= 2 && w >= 2 ? 2 * b_k * pr.b[v - 2] * pr.b[w - 2] / bm3 : 0.0;
     const double lnphi_vw =
-        r * dd.Z[v][w] + r_v[v] * d.Z[w] + r_v[w] * d.Z[v] + (Z - 1) * r_vw -
+        r * dd.Z[v][w] + r_v[v] * d.Z[w] + r_v[w] * d.Z[v] + Zm1 * r_vw -
         (dd.Z[v][w] - dd.B[v][w]) / ZB +
         (d.Z[v] - d.B[v]) * (d.Z[w] - d.B[w]) / (ZB * ZB) -
         (Q_vw * W * Lz + Q * W_vw(v, w) * Lz + Q * W * dep.Lz_vw[v][w] +

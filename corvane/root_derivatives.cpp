@@ -46,6 +46,9 @@ void form_root_slopes(const PengRobinson& pr, const Attraction& at,
   }
   d.Y = (Z - B) * (Z * (Z + 2 * B) - B * B) / Fz;
   d.liquid_like = 2 * std::fabs(d.Y) < std::fabs(Z);
+  d.Z_minus_1 = !d.liquid_like && std::fabs(Z - 1) < 0.5
+                    ? -((B * Z + pr.c1) * Z + pr.c0) / (Z * Z)
+                    : Z - 1;
 }
 
 void form_root_curvatures(const PengRobinson& pr, const Attraction& at,
