@@ -16,8 +16,9 @@ inline constexpr double kTwoSqrt2 = 2.8284271247461903;
 
 struct Departure {
   double Zp, Zm, Lz, kb;
-  // Lz for the derivatives: log1p((Zp - Zm) / Zm), free of the rounding of
-  // the quotient Zp / Zm. Where B is tiny (a vapour at very low pressure) Lz
+  // Lz for the derivatives: log1p(2 sqrt 2 B / Zm), with Zp - Zm formed as
+  // (1 + sqrt 2 - (1 - sqrt 2)) B, free of the rounding of the quotient
+  // Zp / Zm. Where B is tiny (a vapour at very low pressure) Lz
   // is of order B, and the quotient's last bit is large beside it; the
   // products of Lz with the slopes of the attraction would carry that into
   // derivatives that are themselves of order B. The value keeps the one

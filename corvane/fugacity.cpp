@@ -77,10 +77,11 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   // The pressure slope is z_k phi (1 + P lnphi_P). For a liquid Z - B is
   // nearly proportional to P, so P times the slope of -ln(Z - B) is nearly
   // -1 and the sum cancels. With Y = Z - P Z_P it is
-  // 1 + P lnphi_P = Y / (Z - B) + P N, N the slope of the rest of lnphi;
-  // Q, W and r do not depend on P.
+  // 1 + P lnphi_P = X + P N with X = Y / (Z - B), N the slope of the rest of
+  // lnphi; Q, W and r do not depend on P.
   const double N = r * d.Z[kP] - Q * W * dep.Lz_v[kP];
-  const double M = d.Y / ZB + P * N;
+  const double X = d.Y / ZB;
+  const double M = X + P * N;
   result.gradient[kT] = z_k * P * phi_v[kT];
   result.gradient[kP] = z_k * phi * M;
   for (int i = 0; i < n; ++i) {
@@ -123,7 +124,7 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
     const double N_v = r * dd.Z[kP][v] + r_v[v] * d.Z[kP] -
                        (Q_v[v] * W * dep.Lz_v[kP] + Q * W_v[v] * dep.Lz_v[kP] +
                         Q * W * dep.Lz_vw[kP][v]);
-    return (dd.Y[v] - d.Y * (d.Z[v] - d.B[v]) / ZB) / ZB +
+    return (dd.Y[v] - X * (d.Z[v] - d.B[v])) / ZB +
            (v == kP ? N : 0.0) + P * N_v;
   };
   const auto phi_vw = [&](int v, int w) -> double {
@@ -149,8 +150,7 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
         if (v == kP && w == kP && d.liquid_like) {
           // phi_P M + phi M_P = phi (M_P - M / P + M^2 / P): for a liquid-like
           // root phi_P M is nearly -phi M / P and cancels against phi M_P.
-          // M_P - M / P = X (X - 2 Yq) / P + P N_P with X = Y / (Z - B).
-          const double X = d.Y / ZB;
+          // M_P - M / P = X (X - 2 Yq) / P + P N_P.
           const double N_P = r * dd.Z[kP][kP] - Q * W * dep.Lz_vw[kP][kP];
           return z_k * phi * ((X * (X - 2 * dd.Yq) + M * M) / P + P * N_P);
         }

@@ -55,9 +55,10 @@ bool first_root(double c2, double c1, double c0, double& Z1) {
 //
 // Where Z1 is the root of larger magnitude (the vapour root at low pressure),
 // the deflation's q = (Z1 + c2) Z1 + c1 subtracts nearly equal numbers: q is
-// the product of the two small roots, and its rounding error, about one ulp
-// of c1, can exceed q itself below about 1e-5 bar. The count of real roots
-// would then be rounding noise. There the quadratic comes from the products
+// the product of the two small roots, of order P^2, while it inherits the
+// absolute error of Z1, about one ulp of Z1 (1e-16 for Z1 near 1), which
+// exceeds q itself below about 1e-5 bar. The count of real roots would then
+// be rounding noise. There the quadratic comes from the products
 // of the cubic's roots instead, without cancellation: its roots multiply to
 // -c0 / Z1 and add up to (c1 + c0 / Z1) / Z1. Its root of larger magnitude
 // comes from the formula whose terms have one sign, the smaller one as the
