@@ -18,18 +18,17 @@ void form_departure_values(const PengRobinson& pr, Departure& dep) {
 
 void form_departure_slopes(const PengRobinson& pr, const RootSlopes& d,
                            Departure& dep) {
-  dep.Lz_accurate =
-      std::log1p((kOnePlusSqrt2 - kOneMinusSqrt2) * pr.B / dep.Zm);
+  dep.Lz_accurate = std::log1p(kZpMinusZm * pr.B / dep.Zm);
   const int nvars = pr.n + 2;
   for (int v = 0; v < nvars; ++v) {
     dep.Zp_v[v] = d.Z[v] + kOnePlusSqrt2 * d.B[v];
     dep.Zm_v[v] = d.Z[v] + kOneMinusSqrt2 * d.B[v];
     // Zp and Zm are nearly proportional to P for a liquid, so the two
     // quotients of Lz_P nearly cancel. Their difference is
-    // (1 + sqrt 2 - (1 - sqrt 2)) (B_P Z - B Z_P) / (Zp Zm), and with
-    // B = P B_P that is 2 sqrt 2 B_P (Z - P Z_P) / (Zp Zm), formed from Y.
+    // kZpMinusZm (B_P Z - B Z_P) / (Zp Zm), and with
+    // B = P B_P that is kZpMinusZm B_P (Z - P Z_P) / (Zp Zm), formed from Y.
     dep.Lz_v[v] =
-        v == kP ? (kOnePlusSqrt2 - kOneMinusSqrt2) * d.B[kP] * d.Y / (dep.Zp * dep.Zm)
+        v == kP ? kZpMinusZm * d.B[kP] * d.Y / (dep.Zp * dep.Zm)
                 : dep.Zp_v[v] / dep.Zp - dep.Zm_v[v] / dep.Zm;
   }
 }
@@ -52,7 +51,7 @@ void form_departure_curvatures(const PengRobinson& pr, const RootSlopes& d,
       nvars, [&](int v, int w) -> double& { return dep.Lz_vw[v][w]; },
       [&](int v, int w) -> double {
         if (v == kP || w == kP) {
-          // The derivative of Lz_P = 2 sqrt 2 B_P Y / (Zp Zm) along the other
+          // The derivative of Lz_P = kZpMinusZm B_P Y / (Zp Zm) along the other
           // argument o: as four quotients of the general form, its terms
           // would be of order 1 / P^2 for a liquid and cancel.
           const int o = v == kP ? w : v;
@@ -61,10 +60,10 @@ void form_departure_curvatures(const PengRobinson& pr, const RootSlopes& d,
             // Lz_PP: the bracket below with Y_P = 2 Y / P - 2 Y Yq / P and
             // Zp_P / Zp + Zm_P / Zm = 2 / P - Y (Zp + Zm) / (P Zp Zm), whose
             // terms 2 Y / P cancel.
-            return (kOnePlusSqrt2 - kOneMinusSqrt2) * B_P * d.Y / (pr.P * ZpZm) *
+            return kZpMinusZm * B_P * d.Y / (pr.P * ZpZm) *
                    (d.Y * (dep.Zp + dep.Zm) / ZpZm - 2 * dd.Yq);
           }
-          return (kOnePlusSqrt2 - kOneMinusSqrt2) *
+          return kZpMinusZm *
                  (dd.B[v][w] * d.Y + B_P * dd.Y[o] -
                   B_P * d.Y * (dep.Zp_v[o] / dep.Zp + dep.Zm_v[o] / dep.Zm)) /
                  ZpZm;

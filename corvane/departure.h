@@ -13,12 +13,15 @@ namespace corvane {
 inline constexpr double kOnePlusSqrt2 = 2.414213562373095;
 inline constexpr double kOneMinusSqrt2 = -0.41421356237309515;
 inline constexpr double kTwoSqrt2 = 2.8284271247461903;
+// Zp - Zm per unit of B, from the two constants above (one ulp below
+// kTwoSqrt2): the factor of every derivative of Lz formed from the
+// difference of Zp and Zm.
+inline constexpr double kZpMinusZm = kOnePlusSqrt2 - kOneMinusSqrt2;
 
 struct Departure {
   double Zp, Zm, Lz, kb;
-  // Lz for the derivatives: log1p(2 sqrt 2 B / Zm), with Zp - Zm formed as
-  // (1 + sqrt 2 - (1 - sqrt 2)) B, free of the rounding of the quotient
-  // Zp / Zm. Where B is tiny (a vapour at very low pressure) Lz
+  // Lz for the derivatives: log1p(kZpMinusZm B / Zm), free of the rounding
+  // of the quotient Zp / Zm. Where B is tiny (a vapour at very low pressure) Lz
   // is of order B, and the quotient's last bit is large beside it; the
   // products of Lz with the slopes of the attraction would carry that into
   // derivatives that are themselves of order B. The value keeps the one

@@ -38,12 +38,13 @@ void enthalpy(const PengRobinson& pr, int order, frame::Result& result) {
   form_caloric_slopes(pr, c);
   const double kb = dep.kb;
   const double Lz = dep.Lz_accurate;
+  const double Zm1 = z_minus_1(pr, d);
   double Nh_v[kVariables];
   Nh_v[kT] = -T * at.am_TT;
   Nh_v[kP] = 0;
   for (int i = 0; i < n; ++i) Nh_v[2 + i] = at.S[i] - T * at.am_Ti[i];
   const auto Hdep_v = [&](int v) -> double {
-    const double explicit_T = v == kT ? kR * d.Z_minus_1 : 0.0;
+    const double explicit_T = v == kT ? kR * Zm1 : 0.0;
     return explicit_T + kR * T * d.Z[v] -
            (Nh_v[v] * kb * Lz + Nh * dep.kb_v[v] * Lz + Nh * kb * dep.Lz_v[v]);
   };

@@ -46,9 +46,13 @@ void form_root_slopes(const PengRobinson& pr, const Attraction& at,
   }
   d.Y = (Z - B) * (Z * (Z + 2 * B) - B * B) / Fz;
   d.liquid_like = 2 * std::fabs(d.Y) < std::fabs(Z);
-  d.Z_minus_1 = !d.liquid_like && std::fabs(Z - 1) < 0.5
-                    ? -((B * Z + pr.c1) * Z + pr.c0) / (Z * Z)
-                    : Z - 1;
+}
+
+double z_minus_1(const PengRobinson& pr, const RootSlopes& d) {
+  const double Z = pr.Z;
+  return !d.liquid_like && std::fabs(Z - 1) < 0.5
+             ? -((pr.B * Z + pr.c1) * Z + pr.c0) / (Z * Z)
+             : Z - 1;
 }
 
 void form_root_curvatures(const PengRobinson& pr, const Attraction& at,

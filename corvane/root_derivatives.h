@@ -22,13 +22,6 @@ struct RootSlopes {
   // proportional to P. The pressure curvatures of such a root are formed
   // from Yq (RootCurvatures) instead of Y_P.
   bool liquid_like;
-  // Z - 1 for the derivatives. For a vapour root near 1 at low pressure,
-  // Z - 1 is of order P and Z's last bit is large beside it. From the cubic,
-  // Z - 1 = -((B Z + c1) Z + c0) / Z^2 at a root, a form whose slope in Z,
-  // 1 - Fz / Z^2, is of order P there, so Z's rounding hardly enters. It is
-  // used where |Z - 1| < 1/2 for a root that is not liquid-like; elsewhere
-  // Z - 1 itself has no cancellation to speak of.
-  double Z_minus_1;
 };
 
 struct RootCurvatures {
@@ -43,6 +36,14 @@ struct RootCurvatures {
   // keeps them.
   double Yq;
 };
+
+// Z - 1 for the derivatives. For a vapour root near 1 at low pressure,
+// Z - 1 is of order P and Z's last bit is large beside it. From the cubic,
+// Z - 1 = -((B Z + c1) Z + c0) / Z^2 at a root, a form whose slope in Z,
+// 1 - Fz / Z^2, is of order P there, so Z's rounding hardly enters. It is
+// used where |Z - 1| < 1/2 for a root that is not liquid-like; elsewhere
+// Z - 1 itself has no cancellation to speak of.
+double z_minus_1(const PengRobinson& pr, const RootSlopes& d);
 
 // Needs S_i and am_T.
 void form_root_slopes(const PengRobinson& pr, const Attraction& at,
