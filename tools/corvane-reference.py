@@ -7,11 +7,11 @@ The Peng-Robinson model is evaluated in mpmath from the compound data of
 compounds/compounds.tsv: the cubic in Z is solved exactly (all roots,
 polished by Newton's method at the working precision) and the liquid takes
 the smallest real one, or the only real one where the other two are complex.
-rho_liq, h_liq, s_liq and f1_liq are formed from that root, and their
-gradients and Hessians come from mpmath's numerical differentiation at raised
-precision, not from the library's derivative formulas. Its steps are
-absolute, about 2^-(bits of precision + 10), so even at 1e-9 bar they are
-more than 30 orders of magnitude below P.
+rho_liq, h_liq, s_liq and the fugacity of every component are formed from
+that root, and their gradients and Hessians come from mpmath's numerical
+differentiation at raised precision, not from the library's derivative
+formulas. Its steps are absolute, about 2^-(bits of precision + 10), so even
+at 1e-9 bar they are more than 30 orders of magnitude below P.
 
 Inputs are the doubles the library receives (T, P and mole fractions as
 written below, the compound data as parsed into doubles); constants are those
@@ -86,9 +86,18 @@ STATES = [
      [0.2, 0.8]),
     ("water_ethanol_485.6K_0.001ubar", [WATER, ETHANOL], [0], 485.6, 1e-9,
      [0.2, 0.8]),
+    # Mole fractions whose sum differs from 1 by rounding, so that its
+    # remainder enters the entropy's pressure row divided by P and P^2: the
+    # exact sum of the doubles 0.7, 0.2 and 0.1 lies 2.8e-17 below 1, while
+    # summing them in double precision gives 1 - 1.1e-16 (for 0.2 and 0.8
+    # above: 1 + 5.6e-17 exactly, 1 in double precision).
+    ("water_ethanol_methanol_300K_0.001ubar", [WATER, ETHANOL, METHANOL],
+     [-0.07, -0.09, 0.01], 300, 1e-9, [0.7, 0.2, 0.1]),
 ]
 
-FUNCTIONS = ["rho_liq", "h_liq", "s_liq", "f1_liq"]
+# Evaluated at every state, followed by the fugacity of every component,
+# f1_liq .. fn_liq.
+FUNCTIONS = ["rho_liq", "h_liq", "s_liq"]
 
 R = mpf("8.314472")
 ONE_PLUS_SQRT2 = mpf("2.414213562373095")
@@ -202,11 +211,13 @@ class Model:
                                    - 1000 * R * mpmath.log(z[i]))
             for i in range(n) if z[i] != 0)
         s = s_ideal + Lz * am_T * kb + R * mpmath.log(Z - B)
-        S0 = sum(2 * z[j] * aa[j][0] for j in range(n))
-        lnphi = ((Z - 1) * b[0] / bm - mpmath.log(Z - B)
-                 - Lz * A / (TWO_SQRT2 * B) * (S0 / am - b[0] / bm))
-        f1 = z[0] * mpmath.exp(lnphi) * P
-        return {"rho_liq": rho, "h_liq": h, "s_liq": s, "f1_liq": f1}
+        values = {"rho_liq": rho, "h_liq": h, "s_liq": s}
+        for k in range(n):
+            S_k = sum(2 * z[j] * aa[j][k] for j in range(n))
+            lnphi = ((Z - 1) * b[k] / bm - mpmath.log(Z - B)
+                     - Lz * A / (TWO_SQRT2 * B) * (S_k / am - b[k] / bm))
+            values["f%d_liq" % (k + 1)] = z[k] * mpmath.exp(lnphi) * P
+        return values
 
 
 def derivatives(model, function, x):
@@ -235,7 +246,8 @@ def evaluate_all(digits):
     for name, ids, aij, T, P, z in STATES:
         model = Model(read_compounds(ids), aij)
         x = [T, P] + z
-        for function in FUNCTIONS:
+        fugacities = ["f%d_liq" % (k + 1) for k in range(len(ids))]
+        for function in FUNCTIONS + fugacities:
             rows.append((name, ids, aij, x, function,
                          derivatives(model, function, x)))
     return rows
@@ -256,8 +268,8 @@ def check():
                 worst[name] = max(worst.get(name, mpf(0)), abs(p - q) / abs(q))
     print("largest relative difference, 40 against 60 digits:")
     for name, _, _, _, _, _ in STATES:
-        print("  %-36s %s" % (name, mpmath.nstr(worst[name], 3)))
-    print("  %-36s %s" % ("all states", mpmath.nstr(max(worst.values()), 3)))
+        print("  %-38s %s" % (name, mpmath.nstr(worst[name], 3)))
+    print("  %-38s %s" % ("all states", mpmath.nstr(max(worst.values()), 3)))
 
 
 def write():
