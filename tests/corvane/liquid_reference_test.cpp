@@ -4,15 +4,26 @@
 // roots: water and methanol below 1 bar, water + ethanol, n-hexane + water,
 // the methane-ethane(-propane) states of the derivative test, and nonacosane
 // far below its critical temperature, and below 1e-4 bar states with three
-// real roots and with one. Values agree to 1e-12; each gradient and Hessian
-// entry, scaled by its variables (T, P, 1 for a mole fraction), to 1e-10 and
-// 1e-7 of the largest scaled entry of its row.
+// real roots and with one, down to 1e-9 bar, among them mixtures whose mole
+// fractions add up to 1 only to rounding. Every component's fugacity is
+// checked.
 //
-// For liquid water at 300 K from 1 bar down to 1e-5 bar, the pressure row of
-// s_liq and the (P, P) entry of rho_liq hold to 1e-9 of each entry itself:
-// there the ideal gas's term and the departure's nearly cancel (s), or the
-// leading terms of the (P, P) entry do (rho), so a row scale would hide the
-// loss of digits.
+// Each value, gradient entry and Hessian entry is held to a small multiple of
+// its own magnitude. A row's scale would hide the entries that are far
+// smaller than the rest of their row and lose their digits to cancellation
+// unless formed without it: the pressure row of s_liq, where the ideal gas's
+// and the departure's terms nearly cancel for a liquid, the (P, P) entries of
+// a liquid, whose leading terms cancel, and the mole-fraction curvatures of
+// h_liq and s_liq at a vapour-like root at very low pressure, which are of
+// order P where the rest of their row is of order 1. In addition, the gradient and each Hessian
+// row, every entry scaled by its variables (T, P, 1 for a mole fraction),
+// agree to a small multiple of the largest scaled entry of the row, which
+// holds the large entries tighter.
+//
+// Each tolerance is about four times the largest error over the table. The
+// loosest, that of a Hessian entry, is set by entries that are small beside
+// the terms they are formed from, such as the (P, z1) entry of f2_liq of
+// liquid methane-ethane at 150 K and 5 bar, 1/6000 of its row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,10 +38,15 @@
 namespace corvane_test {
 namespace {
 
-constexpr double kValueTolerance = 1e-12;
-constexpr double kGradientTolerance = 1e-10;
-constexpr double kHessianTolerance = 1e-7;
-constexpr double kEntryTolerance = 1e-9;
+// Relative to the entry itself: the value, the pressure slope, the other
+// gradient entries, every Hessian entry.
+constexpr double kValueTolerance = 8e-14;
+constexpr double kPressureSlopeTolerance = 8e-14;
+constexpr double kGradientEntryTolerance = 5e-13;
+constexpr double kHessianEntryTolerance = 6e-12;
+// Relative to the largest scaled entry of the row.
+constexpr double kGradientRowTolerance = 8e-14;
+constexpr double kHessianRowTolerance = 2e-13;
 constexpr int kT = 0;
 constexpr int kP = 1;
 
@@ -68,22 +84,52 @@ std::vector<Reference> references() {
   return rows;
 }
 
-// Positions in one row of scaled entries where |actual - expected| exceeds
-// tolerance times the largest |expected|.
-std::string row_mismatches(const std::vector<double>& actual,
-                           const std::vector<double>& expected, double tolerance,
-                           const std::string& label) {
+// T, P, z1, z2, ...
+std::string argument_name(int k) {
+  return k == kT ? "T" : k == kP ? "P" : "z" + std::to_string(k - 1);
+}
+
+std::string full_digits(double v) {
+  std::ostringstream out;
+  out.precision(17);
+  out << v;
+  return out.str();
+}
+
+std::string short_form(double v) {
+  std::ostringstream out;
+  out.precision(2);
+  out << v;
+  return out.str();
+}
+
+// Fails the test where |actual - expected| exceeds tolerance times `scale`,
+// naming `what` and the error relative to `scale` (`measure` says which).
+void expect_within(double actual, double expected, double scale, double tolerance,
+                   const std::string& what, const char* measure) {
+  const double error = std::fabs(actual - expected) / scale;
+  if (!(error <= tolerance)) {
+    ADD_FAILURE() << what << ": " << measure << ' ' << short_form(error) << " (tolerance "
+                  << short_form(tolerance) << "); " << full_digits(actual) << " against "
+                  << full_digits(expected);
+  }
+}
+
+void expect_relative(double actual, double expected, double tolerance,
+                     const std::string& what) {
+  expect_within(actual, expected, std::fabs(expected), tolerance, what, "relative error");
+}
+
+// Entries scaled by their variables, each within tolerance times the largest
+// scaled entry of the row.
+void expect_row_within(const std::vector<double>& actual, const std::vector<double>& expected,
+                       double tolerance, const std::vector<std::string>& names) {
   double largest = 0;
   for (double e : expected) largest = std::max(largest, std::fabs(e));
-  std::ostringstream out;
   for (std::size_t k = 0; k < expected.size(); ++k) {
-    const double error = std::fabs(actual[k] - expected[k]);
-    if (!(error <= tolerance * largest)) {
-      out << ' ' << label << k << ": " << actual[k] << " against " << expected[k]
-          << " (" << error / largest << " of the row)";
-    }
+    expect_within(actual[k], expected[k], largest, tolerance, names[k] + " scaled",
+                  "error relative to the row");
   }
-  return out.str();
 }
 
 class CorvaneLiquidReference : public ::testing::TestWithParam<Reference> {};
@@ -97,74 +143,40 @@ TEST_P(CorvaneLiquidReference, AgreesWithHighPrecisionEvaluation) {
   ASSERT_EQ(r.gradient.size(), static_cast<std::size_t>(nargs));
   ASSERT_EQ(r.hessian.size(), static_cast<std::size_t>(nargs * nargs));
 
-  EXPECT_LE(std::fabs(e.value - r.value), kValueTolerance * std::fabs(r.value))
-      << e.value << " against " << r.value;
+  expect_relative(e.value, r.value, kValueTolerance, "value");
+  for (int k = 0; k < nargs; ++k) {
+    expect_relative(e.gradient[k], r.gradient[k],
+                    k == kP ? kPressureSlopeTolerance : kGradientEntryTolerance,
+                    "gradient " + argument_name(k));
+  }
+  for (int row = 0; row < nargs; ++row) {
+    for (int k = 0; k < nargs; ++k) {
+      expect_relative(e.hessian[row * nargs + k], r.hessian[row * nargs + k],
+                      kHessianEntryTolerance,
+                      "hessian (" + argument_name(row) + ", " + argument_name(k) + ")");
+    }
+  }
 
   std::vector<double> scale(nargs, 1.0);
-  scale[0] = r.x[0];
-  scale[1] = r.x[1];
+  scale[kT] = r.x[kT];
+  scale[kP] = r.x[kP];
+  std::vector<std::string> names(nargs);
   std::vector<double> gradient(nargs), expected_gradient(nargs);
   for (int k = 0; k < nargs; ++k) {
+    names[k] = "gradient " + argument_name(k);
     gradient[k] = e.gradient[k] * scale[k];
     expected_gradient[k] = r.gradient[k] * scale[k];
   }
-  const std::string gradient_faults =
-      row_mismatches(gradient, expected_gradient, kGradientTolerance, "gradient ");
-  EXPECT_TRUE(gradient_faults.empty()) << gradient_faults;
-
+  expect_row_within(gradient, expected_gradient, kGradientRowTolerance, names);
   for (int row = 0; row < nargs; ++row) {
     std::vector<double> hessian(nargs), expected_hessian(nargs);
     for (int k = 0; k < nargs; ++k) {
+      names[k] = "hessian (" + argument_name(row) + ", " + argument_name(k) + ")";
       hessian[k] = e.hessian[row * nargs + k] * scale[row] * scale[k];
       expected_hessian[k] = r.hessian[row * nargs + k] * scale[row] * scale[k];
     }
-    const std::string hessian_faults = row_mismatches(
-        hessian, expected_hessian, kHessianTolerance, "hessian " + std::to_string(row) + ",");
-    EXPECT_TRUE(hessian_faults.empty()) << hessian_faults;
+    expect_row_within(hessian, expected_hessian, kHessianRowTolerance, names);
   }
-}
-
-// An entry of the gradient (row < 0) or of the Hessian.
-struct Entry {
-  const char* name;
-  int row;
-  int column;
-};
-
-struct EntryCheck {
-  std::string function;
-  std::vector<Entry> entries;
-};
-
-TEST(CorvaneLiquidReferenceEntries, PressureRowsOfLiquidWaterHoldEachEntry) {
-  const std::vector<std::string> states = {"water_300K_1bar", "water_300K_0.1bar",
-                                           "water_300K_1mbar", "water_300K_0.01mbar"};
-  const std::vector<EntryCheck> checks = {
-      {"s_liq", {{"P", -1, kP}, {"P,T", kP, kT}, {"P,P", kP, kP}, {"P,z1", kP, 2}}},
-      {"rho_liq", {{"P,P", kP, kP}}},
-  };
-  std::size_t checked = 0;
-  for (const Reference& r : references()) {
-    if (std::find(states.begin(), states.end(), r.state) == states.end()) continue;
-    for (const EntryCheck& check : checks) {
-      if (check.function != r.function) continue;
-      ++checked;
-      const CorvaneMixture mixture(r.ids, r.aij);
-      const host::Evaluation e = mixture.evaluate(r.function, 2, r.x);
-      ASSERT_EQ(e.status, 0);
-      const int nargs = static_cast<int>(r.x.size());
-      for (const Entry& entry : check.entries) {
-        const int k = entry.row < 0 ? entry.column : entry.row * nargs + entry.column;
-        const double actual = entry.row < 0 ? e.gradient[k] : e.hessian[k];
-        const double expected = entry.row < 0 ? r.gradient[k] : r.hessian[k];
-        const double error = std::fabs(actual - expected) / std::fabs(expected);
-        EXPECT_LE(error, kEntryTolerance)
-            << r.state << ' ' << r.function << ' ' << (entry.row < 0 ? "gradient " : "hessian ")
-            << entry.name << ": " << actual << " against " << expected;
-      }
-    }
-  }
-  EXPECT_EQ(checked, states.size() * checks.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CorvaneLiquidReference, ::testing::ValuesIn(references()),
