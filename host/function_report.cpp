@@ -37,16 +37,16 @@ std::string argument_name(int i) { return "x[" + std::to_string(i) + "]"; }
 
 FunctionDescription describe_function(const Plugin& plugin,
                                       const std::string& name, int nargs) {
-  FunctionDescription function{name, "", {}};
   const int type = function_type(plugin, name);
-  if (type > 0) {
-    function.description =
-        text_of(plugin.query(type, query_kind::kDescription));
-  }
+  FunctionDescription function{
+      name,
+      type > 0 ? text_of(plugin.query(type, query_kind::kDescription))
+               : "(not in the library's function table)",
+      {}};
   for (int i = 0; i < nargs; ++i) {
     const std::string label =
         type > 0 ? text_of(plugin.query(type, query_kind::kFirstLabel + i)) : "";
-    function.labels.push_back(label.empty() ? argument_name(i) : label);
+    function.labels.push_back(label.empty() ? "(no label)" : label);
   }
   return function;
 }
@@ -65,11 +65,6 @@ std::string format_evaluation(const FunctionDescription& function,
     append(text, "  x[%d] %-*s %.15g\n", i, width, function.labels[i].c_str(),
            x[i]);
   }
-  for (const ErrorReport& error : evaluation.errors) {
-    append(text, "  error %d: %s\n", error.code, error.text.c_str());
-  }
-  if (!evaluation.errors.empty()) return text;
-
   append(text, "  value %.15g\n", evaluation.value);
   for (std::size_t i = 0; i < evaluation.gradient.size(); ++i) {
     append(text, "  %s d/dx[%zu] %-*s %.15g\n",

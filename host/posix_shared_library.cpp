@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "host/shared_library.h"
@@ -22,8 +23,16 @@ class PosixSharedLibrary final : public SharedLibrary {
 
 }  // namespace
 
+// dlopen searches the library path for a name without a slash and never
+// looks in the working directory; such a name of a file that is there means
+// that file, and "./" makes dlopen take it. Any other name keeps the search.
 std::unique_ptr<SharedLibrary> SharedLibrary::open(const std::string& path) {
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::error_code unknown;
+  const bool in_working_directory =
+      path.find('/') == std::string::npos &&
+      std::filesystem::exists(path, unknown);
+  const std::string file = in_working_directory ? "./" + path : path;
+  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* reason = dlerror();
     throw std::runtime_error("cannot load " + path + ": " +

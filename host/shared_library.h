@@ -14,6 +14,10 @@ class SharedLibrary {
   virtual void* symbol(const char* name) const = 0;
 
   // Loads the library at `path`; throws std::runtime_error when it cannot.
+  // A relative path that names an existing file is that file in the working
+  // directory, also when it has no directory part (where the system's loader
+  // would otherwise search its own directories for it); a path that names
+  // no file there is left to the loader's search.
   static std::unique_ptr<SharedLibrary> open(const std::string& path);
 };
 

@@ -1,6 +1,8 @@
 #include "host/strict_number.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace host {
@@ -22,10 +24,21 @@ std::optional<Number> whole(const std::string& text, Convert convert) {
 
 }  // namespace
 
-std::optional<double> parse_number(const std::string& text) {
-  return whole<double>(text, [](const char* begin, char** end) {
-    return std::strtod(begin, end);
-  });
+ReadNumber read_number(const std::string& text) {
+  errno = 0;
+  const std::optional<double> value =
+      whole<double>(text, [](const char* begin, char** end) {
+        return std::strtod(begin, end);
+      });
+  if (!value) return {NumberReading::kNotANumber, 0.0};
+  // strtod sets ERANGE when the magnitude overflows to an infinity, when it
+  // underflows to 0, and also when it rounds to a subnormal. Only the first
+  // two lose the number; a subnormal is as near to it as a double can be.
+  // A 0 or an infinity that the text spells ("0e-999", "inf") sets no ERANGE.
+  if (errno == ERANGE && (*value == 0.0 || std::isinf(*value))) {
+    return {NumberReading::kBeyondRange, *value};
+  }
+  return {NumberReading::kNumber, *value};
 }
 
 std::optional<long long> parse_integer(const std::string& text) {

@@ -3,20 +3,24 @@
 //   thermohost LIBRARY eval FUNCTION D X...  evaluates FUNCTION at the
 //                                            arguments X with derivrequest D
 //                                            and prints the labelled results
-// Component files are read from the working directory.
+// Component files are read from the working directory, and so is LIBRARY
+// when it names a file there (see shared_library.h).
 //
-// The command line is checked before the library is loaded: every X must be
-// a number as a whole (nan, inf and exponents included) and D an integer of
-// at most 2 (a negative D asks for the value alone, as 0 does); otherwise one
-// line names the argument and the run ends with exit status 2. A wrong
-// number of arguments X is left to the library to report. When a mixture
-// library's instance has no components, a line on standard error says which
-// component file is missing or empty, and where.
+// The command line is checked before the library is loaded: the command must
+// be table (with nothing after it) or eval; every X must be a number as a
+// whole (nan, inf and exponents included) that a double holds, and D an
+// integer of at most 2 (a negative D asks for the value alone, as 0 does);
+// otherwise one line names the argument and the run ends with exit status 2.
+// A wrong number of arguments X is left to the library to report.
+//
+// Results go to standard output; everything else goes to standard error:
+// the library's error reports (exit status 1), and, when a mixture library's
+// instance has no components, a line that says which component file is
+// missing, unreadable or empty, and where.
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,14 +74,24 @@ std::optional<Call> read_call(int argc, char** argv) {
   call.derivrequest =
       static_cast<int>(std::max<long long>(*derivrequest, INT_MIN));
   for (int k = 5; k < argc; ++k) {
-    const std::optional<double> value = host::parse_number(argv[k]);
-    if (!value) {
-      std::fprintf(stderr,
-                   "thermohost: argument x[%d] of %s is not a number: \"%s\"\n",
-                   k - 5, function, argv[k]);
-      return std::nullopt;
+    const host::ReadNumber number = host::read_number(argv[k]);
+    switch (number.reading) {
+      case host::NumberReading::kNumber:
+        call.x.push_back(number.value);
+        break;
+      case host::NumberReading::kNotANumber:
+        std::fprintf(stderr,
+                     "thermohost: argument x[%d] of %s is not a number: "
+                     "\"%s\"\n",
+                     k - 5, function, argv[k]);
+        return std::nullopt;
+      case host::NumberReading::kBeyondRange:
+        std::fprintf(stderr,
+                     "thermohost: argument x[%d] of %s is beyond the range of "
+                     "double (it would read as %g): \"%s\"\n",
+                     k - 5, function, number.value, argv[k]);
+        return std::nullopt;
     }
-    call.x.push_back(*value);
   }
   return call;
 }
@@ -105,24 +119,31 @@ int print_table(const host::Plugin& plugin) {
   return 0;
 }
 
+// Prints the labelled results of the call, or, when the library refused it,
+// only its error reports on standard error, each on one line with the
+// function's name.
 int evaluate(const host::Plugin& plugin, const Call& call) {
   const host::Instance instance(plugin);
   const host::Evaluation result =
       instance.evaluate(call.function, call.derivrequest, call.x);
+  if (!result.errors.empty()) {
+    for (const host::ErrorReport& error : result.errors) {
+      std::fprintf(stderr, "thermohost: %s: error %d: %s\n",
+                   call.function.c_str(), error.code, error.text.c_str());
+    }
+    return 1;
+  }
   const host::FunctionDescription description = host::describe_function(
       plugin, call.function, static_cast<int>(call.x.size()));
   std::fputs(host::format_evaluation(description, call.x, result).c_str(),
              stdout);
-  return result.errors.empty() ? 0 : 1;
+  return 0;
 }
 
 // Says once, before the library is used, that its instance has no
 // components.
 void tell_missing_components(const host::Plugin& plugin) {
-  std::error_code unknown;
-  const std::filesystem::path directory =
-      std::filesystem::current_path(unknown);
-  const std::string notice = host::no_components_notice(plugin, directory);
+  const std::string notice = host::no_components_notice(plugin);
   if (!notice.empty()) std::fprintf(stderr, "thermohost: %s\n", notice.c_str());
 }
 
@@ -136,7 +157,14 @@ int main(int argc, char** argv) {
     if (argc < 5) return usage();
     call = read_call(argc, argv);
     if (!call) return kBadCommandLine;
-  } else if (command != "table") {
+  } else if (command == "table") {
+    if (argc > 3) {
+      std::fprintf(stderr, "thermohost: table takes no argument: \"%s\"\n",
+                   argv[3]);
+      return usage();
+    }
+  } else {
+    std::fprintf(stderr, "thermohost: unknown command \"%s\"\n", argv[2]);
     return usage();
   }
   try {

@@ -2,6 +2,7 @@
 #define NOMINMAX
 #include <windows.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -41,10 +42,23 @@ std::string system_message(DWORD code) {
 
 }  // namespace
 
-// The path goes to LoadLibraryA as given. Under Wine an absolute Unix path,
-// as the tests pass, names the same file as on the build machine.
+// LoadLibraryA searches for a relative path, with or without a directory
+// part: the program's directory and the system directories come before the
+// working directory. A relative path of a file that exists in the working
+// directory means that file, as on the command line of any other program;
+// its absolute path makes LoadLibraryA take it. Any other path keeps the
+// search. Under Wine an absolute Unix path, as the tests pass, names the
+// same file as on the build machine.
 std::unique_ptr<SharedLibrary> SharedLibrary::open(const std::string& path) {
-  const HMODULE module = LoadLibraryA(path.c_str());
+  const std::filesystem::path given(path);
+  std::error_code unknown;
+  std::string file = path;
+  if (!given.is_absolute() && std::filesystem::exists(given, unknown)) {
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(given, unknown);
+    if (!unknown) file = absolute.string();
+  }
+  const HMODULE module = LoadLibraryA(file.c_str());
   if (module == nullptr) {
     throw std::runtime_error("cannot load " + path + ": " +
                              system_message(GetLastError()));

@@ -24,13 +24,13 @@ TEST(FunctionReport, DescribesAFunctionOfTheTableWithItsLabels) {
                                  "Methane", "Ethane"}));
 }
 
-TEST(FunctionReport, NumbersTheArgumentsOfAFunctionNotInTheTable) {
+TEST(FunctionReport, SaysThatAFunctionIsNotInTheTable) {
   const frame_test::TestPluginInstance instance("Methane 1 Ethane 2");
   const host::FunctionDescription function =
       host::describe_function(frame_test::test_plugin(), "mix_value", 3);
-  EXPECT_EQ(function.description, "");
-  EXPECT_EQ(function.labels,
-            (std::vector<std::string>{"x[0]", "x[1]", "x[2]"}));
+  EXPECT_EQ(function.description, "(not in the library's function table)");
+  EXPECT_EQ(function.labels, (std::vector<std::string>{
+                                 "(no label)", "(no label)", "(no label)"}));
 }
 
 // The lines of `text` that contain `part`.
@@ -85,17 +85,6 @@ TEST_F(FormatEvaluation, LabelsEveryEntry) {
   EXPECT_EQ(name1, "x[1]");
   EXPECT_EQ((std::vector<double>{h00, h01, h10, h11}),
             (std::vector<double>{11.0, 12.0, 21.0, 22.0}));
-}
-
-TEST_F(FormatEvaluation, ShowsTheErrorInsteadOfResults) {
-  host::Evaluation evaluation{7, 0.0, {0.0, 0.0}, {}, {}};
-  evaluation.errors.push_back(
-      {1, 1, 36, "2 arguments expected. Called with 3", nullptr});
-  const std::string text = host::format_evaluation(function_, x_, evaluation);
-  EXPECT_EQ(lines_with(text, "error").at(0),
-            "  error 1: 2 arguments expected. Called with 3");
-  EXPECT_TRUE(lines_with(text, "value").empty());
-  EXPECT_TRUE(lines_with(text, "d/dx").empty());
 }
 
 }  // namespace
