@@ -60,9 +60,12 @@ struct Region2PiGammaPi {
 // alone: alpha_first = ∂α/∂p (a constant), beta_first = ∂β/∂T = τ_T and
 // beta_second = τ_TT. Along the saturation line both depend on p, β through
 // Ts(p): alpha_first = α′ and beta_first, beta_second = β′, β″ = τ′, τ″.
+// alpha_vanishes and beta_vanishes say whether a base stands for exactly 0:
+// π = p/10 rounds to 0 for the smallest positive p, where it does not.
 struct Bases {
   double alpha, beta;
   double alpha_first, beta_first, beta_second;
+  bool alpha_vanishes, beta_vanishes;
 };
 
 namespace row_sums {
@@ -79,7 +82,8 @@ struct Power {
 template <int kLowest, int kHighest>
 class RowPowers {
  public:
-  RowPowers(double base, double exponent) : exponent_(exponent) {
+  RowPowers(double base, double exponent, bool vanishes)
+      : exponent_(exponent), vanishes_(vanishes) {
     for (int k = kLowest; k <= kHighest; ++k) {
       power_[k - kLowest] = std::pow(base, exponent + k);
     }
@@ -92,22 +96,33 @@ class RowPowers {
     const double e = exponent_ + kOffset;
     Power w;
     w.value = at(kOffset);
-    if constexpr (kOrder >= 1) w.first = e * at(kOffset - 1);
-    if constexpr (kOrder >= 2) w.second = e * (e - 1) * at(kOffset - 2);
+    if constexpr (kOrder >= 1) w.first = times_power(e, kOffset - 1);
+    if constexpr (kOrder >= 2) w.second = times_power(e * (e - 1), kOffset - 2);
     return w;
   }
 
  private:
   double at(int offset) const { return power_[offset - kLowest]; }
 
+  // factor·z^(E + offset). A factor of 0 is the derivative of z^0 or z^1
+  // past its last non-zero order: 0 for every base that does not vanish,
+  // also where z^(E + offset) overflows to ∞ for a tiny one. At a vanishing
+  // base the product is formed all the same, 0·∞ = NaN.
+  double times_power(double factor, int offset) const {
+    const double power = at(offset);
+    if (factor == 0 && std::isinf(power) && !vanishes_) return 0.0;
+    return factor * power;
+  }
+
   double exponent_;
+  bool vanishes_;
   double power_[kHighest - kLowest + 1];
 };
 
 // The pressure factor of a table without pressure exponents: 1, with zero
 // derivatives; no power is taken.
 struct NoPressurePowers {
-  NoPressurePowers(double, double) {}
+  NoPressurePowers(double, double, bool) {}
 
   template <int, int>
   Power power() const {
@@ -220,8 +235,8 @@ std::array<Derivatives, sizeof...(Shapes)> sum_rows(
     const double I = kOnPressure ? table.I[row] : 0.0;
     const double J = table.J[row];
     const double n = table.n[row];
-    const PressurePowers alpha(bases.alpha, I);
-    const TemperaturePowers beta(bases.beta, J);
+    const PressurePowers alpha(bases.alpha, I, bases.alpha_vanishes);
+    const TemperaturePowers beta(bases.beta, J, bases.beta_vanishes);
     int k = 0;
     (accumulators[k++].add(
          n * Shapes::factor(I, J),
