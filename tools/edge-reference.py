@@ -22,8 +22,13 @@ Hessian row; the value's own magnitude for v). Entries whose exact value is not 
 """
 import csv
 import os
+import sys
 
-import mpmath as mp
+try:
+    import mpmath as mp
+except ImportError:
+    sys.exit("tools/edge-reference.py needs mpmath; install it as root "
+             "with: apt-get install python3-mpmath")
 
 mp.mp.dps = 800
 STEP = mp.mpf("1e-30")
