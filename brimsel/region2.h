@@ -4,6 +4,7 @@
 // or along the saturation line (τ at Ts(p)) as the Derivatives type says.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 
 #include "brimsel/gibbs_sums.h"
@@ -25,18 +26,19 @@ inline constexpr double kRegion2Pressure = 10;  // bar
 inline double region2_pi(double p) { return p / kRegion2Pressure; }
 inline constexpr double kRegion2PiPerBar = 0.1;  // ∂π/∂p
 
-// π and c of the residual part at p with τ (from T or from Ts(p)). π
-// vanishes with p alone: for the smallest positive p it rounds to 0.
+// π and c of the residual part at p with τ (from T or from Ts(p)). π is
+// tiny where it is subnormal for a positive p: its negative powers overflow
+// there, and for the smallest p it rounds to 0.
 inline Bases region2_residual_bases(double p, const ReducedTemperature& tau) {
-  const double c = tau.tau - 0.5;
-  return {region2_pi(p), c,      kRegion2PiPerBar, tau.first, tau.second,
-          p == 0,        c == 0};
+  const double pi = region2_pi(p);
+  return {pi,         tau.tau - 0.5, kRegion2PiPerBar, tau.first, tau.second,
+          p > 0 && pi < DBL_MIN};
 }
 
-// τ itself is the base of the ideal-gas part.
+// τ itself is the base of the ideal-gas part, whose terms have no π.
 inline Bases region2_ideal_bases(double p, const ReducedTemperature& tau) {
   return {region2_pi(p), tau.tau, kRegion2PiPerBar, tau.first, tau.second,
-          p == 0,        tau.tau == 0};
+          false};
 }
 
 // h = 540 R·(A2° + A2), which is R·T·τ·(γ°_τ + γ^r_τ) [kJ/kg].
