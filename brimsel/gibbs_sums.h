@@ -60,9 +60,13 @@ struct Region2PiGammaPi {
 // alone: alpha_first = ∂α/∂p (a constant), beta_first = ∂β/∂T = τ_T and
 // beta_second = τ_TT. Along the saturation line both depend on p, β through
 // Ts(p): alpha_first = α′ and beta_first, beta_second = β′, β″ = τ′, τ″.
+// alpha_tiny: α stands for a positive number so small that its negative
+// powers overflow, or that it rounds to 0 (π = p/10 for the smallest positive
+// p); a zero factor times such a power is then 0, not 0·∞.
 struct Bases {
   double alpha, beta;
   double alpha_first, beta_first, beta_second;
+  bool alpha_tiny;
 };
 
 namespace row_sums {
@@ -76,7 +80,8 @@ struct Power {
 // The powers z^(E + k) of one base z in one row for the offsets k from
 // kLowest to kHighest, E being the row's exponent of that base (I or J).
 // Each is taken with pow once, however many terms of the row need it.
-template <int kLowest, int kHighest>
+// kTinyBase: z is a tiny positive base (Bases::alpha_tiny).
+template <int kLowest, int kHighest, bool kTinyBase>
 class RowPowers {
  public:
   RowPowers(double base, double exponent) : exponent_(exponent) {
@@ -92,13 +97,24 @@ class RowPowers {
     const double e = exponent_ + kOffset;
     Power w;
     w.value = at(kOffset);
-    if constexpr (kOrder >= 1) w.first = e * at(kOffset - 1);
-    if constexpr (kOrder >= 2) w.second = e * (e - 1) * at(kOffset - 2);
+    if constexpr (kOrder >= 1) w.first = times_power(e, kOffset - 1);
+    if constexpr (kOrder >= 2) w.second = times_power(e * (e - 1), kOffset - 2);
     return w;
   }
 
  private:
   double at(int offset) const { return power_[offset - kLowest]; }
+
+  // factor·z^(E + offset). A factor of 0 is the derivative of z^0 or z^1
+  // past its last non-zero order, 0 for every z but 0; for a tiny base it is
+  // taken as 0, where z^(E + offset) may have overflowed to ∞. Any other
+  // base forms the product, so that at z = 0 it is 0·∞ = NaN.
+  double times_power(double factor, int offset) const {
+    if constexpr (kTinyBase) {
+      if (factor == 0) return 0.0;
+    }
+    return factor * at(offset);
+  }
 
   double exponent_;
   double power_[kHighest - kLowest + 1];
@@ -203,17 +219,18 @@ struct AccumulatorOf<LineDerivatives, kOrder, kOnPressure> {
 // kOrder. Each row takes the powers of α and β that its terms and their
 // derivatives need, e.g. β^(J−3) to β^J for γ_τ and the entropy sum together
 // at order 2, and forms every term from them.
-template <class Derivatives, int kOrder, bool kOnPressure, class... Shapes>
+template <class Derivatives, int kOrder, bool kOnPressure, bool kTinyPressure,
+          class... Shapes>
 std::array<Derivatives, sizeof...(Shapes)> sum_rows(
     const CoefficientTable& table, const Bases& bases) {
   using PressurePowers = std::conditional_t<
       kOnPressure,
       RowPowers<std::min({Shapes::kPressureOffset...}) - kOrder,
-                std::max({Shapes::kPressureOffset...})>,
+                std::max({Shapes::kPressureOffset...}), kTinyPressure>,
       NoPressurePowers>;
   using TemperaturePowers =
       RowPowers<std::min({Shapes::kTemperatureOffset...}) - kOrder,
-                std::max({Shapes::kTemperatureOffset...})>;
+                std::max({Shapes::kTemperatureOffset...}), false>;
   typename AccumulatorOf<Derivatives, kOrder, kOnPressure>::type
       accumulators[sizeof...(Shapes)];
   for (int row = 0; row < table.rows; ++row) {
@@ -241,9 +258,12 @@ template <class Derivatives, int kOrder, class... Shapes>
 std::array<Derivatives, sizeof...(Shapes)> sum_table(
     const CoefficientTable& table, const Bases& bases) {
   if (table.I == nullptr) {
-    return sum_rows<Derivatives, kOrder, false, Shapes...>(table, bases);
+    return sum_rows<Derivatives, kOrder, false, false, Shapes...>(table, bases);
   }
-  return sum_rows<Derivatives, kOrder, true, Shapes...>(table, bases);
+  if (bases.alpha_tiny) {
+    return sum_rows<Derivatives, kOrder, true, true, Shapes...>(table, bases);
+  }
+  return sum_rows<Derivatives, kOrder, true, false, Shapes...>(table, bases);
 }
 
 }  // namespace row_sums

@@ -17,7 +17,8 @@ inline constexpr double kRegion1Temperature = 1386;  // K
 
 // a and b at p with τ (from T or from Ts(p)); ∂a/∂p = −1/165.3.
 inline Bases region1_bases(double p, const ReducedTemperature& tau) {
-  return {7.1 - p / 165.3, tau.tau - 1.222, -1 / 165.3, tau.first, tau.second};
+  return {7.1 - p / 165.3, tau.tau - 1.222, -1 / 165.3, tau.first, tau.second,
+          false};
 }
 
 // h = 1386 R·A1, which is R·T·τ·γ_τ because T·τ = 1386 [kJ/kg].

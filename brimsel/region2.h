@@ -4,12 +4,14 @@
 // or along the saturation line (τ at Ts(p)) as the Derivatives type says.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 
 #include "brimsel/gibbs_sums.h"
 #include "brimsel/if97_tables.h"
 #include "brimsel/reduced_temperature.h"
 #include "brimsel/water_constants.h"
+#include "frame/log_ratio.h"
 
 namespace brimsel {
 
@@ -20,18 +22,23 @@ inline constexpr CoefficientTable kRegion2Ideal{nullptr, REGION2_Jo, REGION2_No,
                                                 kRegion2IdealRows};
 inline constexpr double kRegion2Temperature = 540;  // K
 
-inline double region2_pi(double p) { return p / 10; }
+inline constexpr double kRegion2Pressure = 10;  // bar
+inline double region2_pi(double p) { return p / kRegion2Pressure; }
 inline constexpr double kRegion2PiPerBar = 0.1;  // ∂π/∂p
 
-// π and c of the residual part at p with τ (from T or from Ts(p)).
+// π and c of the residual part at p with τ (from T or from Ts(p)). π is
+// tiny where it is subnormal for a positive p: its negative powers overflow
+// there, and for the smallest p it rounds to 0.
 inline Bases region2_residual_bases(double p, const ReducedTemperature& tau) {
-  return {region2_pi(p), tau.tau - 0.5, kRegion2PiPerBar, tau.first,
-          tau.second};
+  const double pi = region2_pi(p);
+  return {pi,         tau.tau - 0.5, kRegion2PiPerBar, tau.first, tau.second,
+          p > 0 && pi < DBL_MIN};
 }
 
-// τ itself is the base of the ideal-gas part.
+// τ itself is the base of the ideal-gas part, whose terms have no π.
 inline Bases region2_ideal_bases(double p, const ReducedTemperature& tau) {
-  return {region2_pi(p), tau.tau, kRegion2PiPerBar, tau.first, tau.second};
+  return {region2_pi(p), tau.tau, kRegion2PiPerBar, tau.first, tau.second,
+          false};
 }
 
 // h = 540 R·(A2° + A2), which is R·T·τ·(γ°_τ + γ^r_τ) [kJ/kg].
@@ -55,7 +62,7 @@ Derivatives steam_entropy(double p, const ReducedTemperature& tau, int order) {
                   R05 * sums.A + R * sums.B;
   const double pi = residual.alpha;
   const double pi_p = kRegion2PiPerBar;
-  s.value -= R * std::log(pi);
+  s.value -= R * frame::log_ratio(p, kRegion2Pressure);  // ln π
   if (order >= 1) s.p -= R * pi_p / pi;
   if (order >= 2) s.pp += R * (pi_p * pi_p) / (pi * pi);
   return s;

@@ -7,9 +7,13 @@
 //   S3 = sum x_i V*_i^(1/3), Tcm = S / V*m, S = sum_ij x_i x_j sqrt(V*_i Tc_i
 //   V*_j Tc_j), Tr = T / Tcm, tau = 1 - Tr, wm = sum x_i w_i.
 // Every fractional power goes through std::pow, so T above Tcm gives NaN.
+//
+// Close to Tcm, where |tau| < 1e-6, tau is formed from double-double sums
+// (near_critical_tau below); elsewhere as 1 - Tr.
 #include <cmath>
 
 #include "halvisk/derivative_layout.h"
+#include "halvisk/double_double.h"
 #include "halvisk/halvisk_property.h"
 
 namespace halvisk {
@@ -22,6 +26,40 @@ constexpr double kFourThirds = 1.3333333333333333;
 constexpr double kFiveThirds = 1.6666666666666667;
 // Pole of Vd, just above Tr = 1.
 constexpr double kPole = 1.00001;
+// |tau| below which 1 - Tr is formed again from double-double sums. Tcm
+// carries a few ulps of rounding, so 1 - Tr is off by up to about 5e-16;
+// from 1e-6 on that is below 1e-9 of tau.
+constexpr double kNearCritical = 1e-6;
+
+// tau = 1 - T / Tcm close to 0, as (S - T V*m) / S in double-double. The
+// rounding of the plain Tcm is as large as tau a few ulps below a compound's
+// Tcritical: it made tau 0 or negative there. Here S is the square of
+// sum x_i sqrt(V*_i Tc_i), which equals the double sum of Q_ij, and the
+// thirds of V*_i are real cube roots, so a pure compound's Tcm is its
+// Tcritical exactly: tau is 0 at T = Tcritical, positive below it and
+// negative above it. The sums hold tau to about 1e-30, and one ulp of T
+// moves it by more than 1e-17: a tau below 1e-24 is 0, the rounding of the
+// double-double sums.
+double near_critical_tau(const HalviskData& block,
+                         const frame::MixtureState& state) {
+  constexpr double kResolution = 1e-24;
+  DoubleDouble root_sum, S1, S2, S3;
+  for (int i = 0; i < state.n; ++i) {
+    const double x = state.z[i];
+    const DoubleDouble a =
+        double_double::two_product(block.COSTLD[i], block.Tcritical[i]);
+    const DoubleDouble third = cbrt(block.COSTLD[i]);
+    root_sum = root_sum + x * sqrt(a);
+    S1 = S1 + double_double::two_product(x, block.COSTLD[i]);
+    S2 = S2 + x * (third * third);
+    S3 = S3 + x * third;
+  }
+  const DoubleDouble S = root_sum * root_sum;
+  const DoubleDouble Vm = 0.25 * (S1 + 3.0 * (S2 * S3));
+  const DoubleDouble distance = S - state.T * Vm;
+  const double tau = (distance.hi + distance.lo) / (S.hi + S.lo);
+  return std::fabs(tau) < kResolution ? 0.0 : tau;
+}
 
 // The pieces of the correlation that the derivatives reuse. Derivative index
 // a is 0 for T and 1 + i for the mole fraction of slot i.
@@ -60,6 +98,7 @@ void evaluate(const HalviskData& block, const frame::MixtureState& state,
   c.Tcm = c.S / c.Vm;
   c.Tr = state.T / c.Tcm;
   c.tau = 1 - c.Tr;
+  if (std::fabs(c.tau) < kNearCritical) c.tau = near_critical_tau(block, state);
   c.V0 = 1 - 1.52816 * std::pow(c.tau, kOneThird) +
          1.43907 * std::pow(c.tau, kTwoThirds) - 0.81446 * c.tau +
          0.190454 * std::pow(c.tau, kFourThirds);

@@ -5,6 +5,11 @@
 // its compound's whole term and writes 0 for every derivative entry of that
 // slot. Every slot's vapour pressure is needed, so a compound without a
 // vapour-pressure correlation refuses the call whatever its mole fraction.
+//
+// The mole-fraction entries are formed as written below wherever 1 / x and
+// 1 / x^2 stay in the range of doubles; for a mole fraction so small that
+// they overflow, long before the entries do, from their simplified forms
+// 0.001 s - R and -R / x.
 #include <cmath>
 
 #include "compounds/ideal_gas.h"
@@ -51,7 +56,8 @@ frame::Failure ideal_solution_entropy(const HalviskData& block,
     // g and q: first and second x-derivatives of the mixing term.
     const double g = -R_kmol / x;
     d.gradient(kT) += 0.001 * x * s_T;
-    d.gradient(fraction(i)) = 0.001 * (s + x * g);
+    d.gradient(fraction(i)) =
+        std::isfinite(g) ? 0.001 * (s + x * g) : 0.001 * s - R;
     if (order >= 2) {
       const double s_TT =
           s_ig.dTT -
@@ -60,7 +66,8 @@ frame::Failure ideal_solution_entropy(const HalviskData& block,
       const double q = R_kmol / std::pow(x, 2);
       d.hessian(kT, kT) += 0.001 * x * s_TT;
       d.hessian(kT, fraction(i)) = d.hessian(fraction(i), kT) = 0.001 * s_T;
-      d.hessian(fraction(i), fraction(i)) = 0.001 * (2 * g + x * q);
+      d.hessian(fraction(i), fraction(i)) =
+          std::isfinite(q) ? 0.001 * (2 * g + x * q) : -R / x;
     }
   }
   return {};

@@ -1,0 +1,54 @@
+// One entry of a property call's result checked against an independent
+// reference: the value, gradient entry k or Hessian entry (r, c), at every
+// derivative request that writes it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "host/plugin.h"
+
+namespace test_support {
+
+struct ReferenceEntry {
+  // "v", "gK" or "hRC" with one-digit argument positions K, R, C.
+  const char* entry;
+  double reference;
+  // The largest magnitude among the exact entries of the value's, the
+  // gradient's or the Hessian row's: the error is measured against it.
+  double scale;
+
+  // The lowest derivative request that writes the entry.
+  int derivrequest() const {
+    return entry[0] == 'v' ? 0 : entry[0] == 'g' ? 1 : 2;
+  }
+
+  double in(const host::Evaluation& e) const {
+    const int nargs = static_cast<int>(e.gradient.size());
+    switch (entry[0]) {
+      case 'v':
+        return e.value;
+      case 'g':
+        return e.gradient[entry[1] - '0'];
+      default:
+        return e.hessian[(entry[1] - '0') * nargs + (entry[2] - '0')];
+    }
+  }
+
+  // Status 0, no report, the entry finite and within `tolerance` times the
+  // scale of the reference.
+  void check(const host::Evaluation& e, double tolerance) const {
+    SCOPED_TRACE(std::string("entry ") + entry);
+    EXPECT_EQ(e.status, 0);
+    EXPECT_TRUE(e.errors.empty());
+    const double got = in(e);
+    ASSERT_TRUE(std::isfinite(got)) << got << ", reference " << reference;
+    const double error = std::fabs(got - reference) / scale;
+    EXPECT_LE(error, tolerance)
+        << got << " against " << reference << ": relative error " << error;
+  }
+};
+
+}  // namespace test_support
