@@ -113,7 +113,10 @@ def values(ids, aij, T, P, z, liquid):
     for i in range(n):
         for j in range(n): am_T += z[i] * z[j] * daa[i][j]
     Zp = Z + 2.414213562373095 * B; Zm = Z + -0.41421356237309515 * B
-    Lz = math.log(Zp / Zm); kb = 1 / (2.8284271247461903 * bm)
+    # ln(Zp / Zm) as log1p((Zp - Zm) / Zm) while that argument is below 1,
+    # with Zp - Zm = ((1 + sqrt 2) - (1 - sqrt 2)) B from the two constants.
+    x = (2.414213562373095 - -0.41421356237309515) * B / Zm
+    Lz = math.log1p(x) if x < 1 else math.log(Zp / Zm); kb = 1 / (2.8284271247461903 * bm)
     Nh = am - T * am_T
     Hdep = T * R * (Z - 1) - (Nh * kb) * Lz
     ideal = 0.0
