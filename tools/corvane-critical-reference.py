@@ -8,7 +8,7 @@ A = 3 Zc^2 + 3 B^2 + 2 B and Zc^3 = A B - B^2 - B^3, a cubic in B alone. With
 B = 0.0778 (Tc / T)(P / Pc) and A = 0.45724 alpha(T) (Tc / T)^2 (P / Pc) the
 state follows from the compound's Tc, Pc and acentric factor. Because 0.0778
 and 0.45724 are rounded, it lies a little away from the database's Tc and Pc
-(for water about 1 mK and 0.02 bar above them).
+(for water 647.126 K and 220.624 bar against 647.14 K and 220.64 bar).
 
 For every compound and every pair of relative offsets (dT, dP) from that
 state, T and P are rounded to doubles and the cubic is solved exactly at 80

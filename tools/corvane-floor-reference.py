@@ -27,10 +27,10 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location(
+module_spec = importlib.util.spec_from_file_location(
     "corvane_reference", os.path.join(HERE, "corvane-reference.py"))
-reference = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(reference)
+reference = importlib.util.module_from_spec(module_spec)
+module_spec.loader.exec_module(reference)
 mpmath, mp, mpf = reference.mpmath, reference.mp, reference.mpf
 
 HELIUM, HYDROGEN, METHANE, WATER, CO2 = 913, 902, 1, 1921, 909
