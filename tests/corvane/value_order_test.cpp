@@ -34,7 +34,8 @@ struct ValueCase {
 // (250 K). ln(Zp / Zm) is log1p(2 sqrt 2 B / Zm) where that argument is
 // below 1 (every vapour root here, and the single root at 250 K), as the
 // library forms it; against the quotient's logarithm that moves six values
-// below by one to five ulps, four of them closer to the exact model.
+// below by one to five ulps, three of them closer to the exact model and
+// three further from it by less than 5e-17 (relative).
 const ValueCase kCases[] = {
     {"rho_liq", {200, 40, 0.2, 0.35, 0.1}, 17383.94466060565},
     {"h_liq", {200, 40, 0.2, 0.35, 0.1}, -63811.107993483834},
