@@ -1,9 +1,11 @@
-// Runs one Corvane property call: the mixture frame, then the Peng-Robinson
-// model with the phase's root, then the property's own computation.
+// Runs one Corvane property call: the mixture frame, the refusal of a
+// positive pressure below the floor, then the Peng-Robinson model with the
+// phase's root, then the property's own computation.
 #pragma once
 
 #include "corvane/corvane_data.h"
 #include "corvane/peng_robinson.h"
+#include "corvane/pressure_floor.h"
 #include "frame/mixture_frame.h"
 
 namespace corvane {
@@ -18,6 +20,9 @@ int corvane_property(const char* unit, const frame::Call& call, int slot,
       unit, call, slot,
       [&](const CorvaneData& block, const frame::MixtureState& state,
           int order, frame::Result& result) -> frame::Failure {
+        if (below_pressure_floor(state.P)) {
+          return frame::Failure{frame::kCodeMagnitude, kPressureFloorMessage};
+        }
         PengRobinson pr;
         if (!solve_peng_robinson(block, state, phase, pr)) {
           return frame::fail(frame::message::kNoConvergence);

@@ -12,13 +12,17 @@ void form_departure_roots(const PengRobinson& pr, Departure& dep) {
 }
 
 void form_departure_values(const PengRobinson& pr, Departure& dep) {
-  dep.Lz = std::log(dep.Zp / dep.Zm);
+  // Zp / Zm - 1 = kZpMinusZm B / Zm. Below 1 it comes without the quotient's
+  // rounding, which is large beside a small Lz; from 1 up (a liquid-like or
+  // dense root) the quotient is at least 2 and its rounding is below one ulp
+  // of Lz, and ln(Zp / Zm) costs less than log1p there.
+  const double excess = kZpMinusZm * pr.B / dep.Zm;
+  dep.Lz = excess < 1 ? std::log1p(excess) : std::log(dep.Zp / dep.Zm);
   dep.kb = 1 / (kTwoSqrt2 * pr.bm);
 }
 
 void form_departure_slopes(const PengRobinson& pr, const RootSlopes& d,
                            Departure& dep) {
-  dep.Lz_accurate = std::log1p(kZpMinusZm * pr.B / dep.Zm);
   const int nvars = pr.n + 2;
   for (int v = 0; v < nvars; ++v) {
     dep.Zp_v[v] = d.Z[v] + kOnePlusSqrt2 * d.B[v];

@@ -14,19 +14,19 @@ inline constexpr double kOnePlusSqrt2 = 2.414213562373095;
 inline constexpr double kOneMinusSqrt2 = -0.41421356237309515;
 inline constexpr double kTwoSqrt2 = 2.8284271247461903;
 // Zp - Zm per unit of B, from the two constants above (one ulp below
-// kTwoSqrt2): the factor of every derivative of Lz formed from the
+// kTwoSqrt2): the factor of Lz and of every derivative of Lz formed from the
 // difference of Zp and Zm.
 inline constexpr double kZpMinusZm = kOnePlusSqrt2 - kOneMinusSqrt2;
 
 struct Departure {
+  // Lz = ln(Zp / Zm), as log1p(kZpMinusZm B / Zm) where that argument is
+  // below 1: free of the rounding of the quotient. Where B is tiny (a vapour
+  // at very low pressure) Lz is of order B, and the quotient's last bit is
+  // large beside it; the products of Lz with Q W (the fugacity of a trace of
+  // a heavy component in a light gas) or with the slopes of the attraction
+  // would carry that into the values and their derivatives. One logarithm
+  // serves both.
   double Zp, Zm, Lz, kb;
-  // Lz for the derivatives: log1p(kZpMinusZm B / Zm), free of the rounding
-  // of the quotient Zp / Zm. Where B is tiny (a vapour at very low pressure) Lz
-  // is of order B, and the quotient's last bit is large beside it; the
-  // products of Lz with the slopes of the attraction would carry that into
-  // derivatives that are themselves of order B. The value keeps the one
-  // logarithm of the quotient.
-  double Lz_accurate;
   double Zp_v[kVariables], Zm_v[kVariables], Lz_v[kVariables];
   double kb_v[kVariables];
   double Lz_vw[kVariables][kVariables];
@@ -34,9 +34,9 @@ struct Departure {
 
 // Zp and Zm.
 void form_departure_roots(const PengRobinson& pr, Departure& dep);
-// Lz and kb; needs Zp and Zm.
+// Lz and kb; needs Zm.
 void form_departure_values(const PengRobinson& pr, Departure& dep);
-// Lz_accurate and the first derivatives of Zp, Zm and Lz.
+// First derivatives of Zp, Zm and Lz.
 void form_departure_slopes(const PengRobinson& pr, const RootSlopes& d,
                            Departure& dep);
 // First derivatives of kb.

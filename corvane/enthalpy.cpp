@@ -37,7 +37,7 @@ void enthalpy(const PengRobinson& pr, int order, frame::Result& result) {
 
   form_caloric_slopes(pr, c);
   const double kb = dep.kb;
-  const double Lz = dep.Lz_accurate;
+  const double Lz = dep.Lz;
   const double Zm1 = z_minus_1(pr, d);
   double Nh_v[kVariables];
   Nh_v[kT] = -T * at.am_TT;

@@ -62,7 +62,7 @@ void entropy(const PengRobinson& pr, int order, frame::Result& result) {
   double dsid[kSlots];
   for (int i = 0; i < n; ++i) dsid[i] = z[i] != 0 ? -1000 * kR / z[i] : 0.0;
   const double kb = dep.kb;
-  const double Lz = dep.Lz_accurate;
+  const double Lz = dep.Lz;
   const double am_T = at.am_T;
   const double ZB = Z - B;
   double amT_v[kVariables];  // derivatives of am_T

@@ -45,7 +45,7 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   RootSlopes d;
   form_root_slopes(pr, at, d);
   form_departure_slopes(pr, d, dep);
-  const double Lz = dep.Lz_accurate;
+  const double Lz = dep.Lz;
   const double Zm1 = z_minus_1(pr, d);
   const double cB = kTwoSqrt2 * B;
   const double cB2 = kTwoSqrt2 * (B * B);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace corvane {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 constexpr int kMaxHalleySteps = 100;
 constexpr double kHalleyTolerance = 1e-5;
 constexpr int kMaxPolishSteps = 4;
+constexpr double kTwoPiOverThree = 2.0943951023931953;
 
 // A first root of the monic cubic Z^3 + c2 Z^2 + c1 Z + c0: in closed form
 // where it is at hand, otherwise by Halley's method started on the side of
@@ -85,20 +87,72 @@ double choose_root(double c2, double c1, double c0, double Z1, Phase phase) {
                                 : std::max(Z1, std::max(r1, r2));
 }
 
+// The root of the phase near a multiple root, from the cubic in its depressed
+// form around the inflection point Zinf: with Z = Zinf + t it reads
+// t^3 + p t + q = 0, p = c1 - c2^2 / 3, q = F(Zinf). Where the three roots
+// nearly meet (the model's critical point of a pure compound), Halley's
+// iteration converges only linearly and its relative step can fall below the
+// tolerance while the root is still some 1e-2 away; the deflation then hands
+// over a poor candidate, and Newton's method started there, with a slope of
+// the cubic that is nearly 0, jumps about the roots. In the depressed form
+// the rounding of c2, c1 and c0 enters p and q once, which is all that
+// determines the roots there (to about the cube root of that rounding, as it
+// does for the exact function when T and P move by one ulp). The roots come
+// in closed form, by Cardano's formula where one is real and by the
+// trigonometric form where three are, and the one of the phase is polished
+// by Newton's method on the depressed cubic.
+double clustered_root(double c2, double c1, double c0, Phase phase) {
+  const double Zinf = -c2 / 3;
+  const double q = Zinf * Zinf * Zinf + c2 * Zinf * Zinf + c1 * Zinf + c0;
+  const double p = c1 - c2 * c2 / 3;
+  const double half_q = q / 2;
+  const double third_p = p / 3;
+  const double disc = half_q * half_q + third_p * third_p * third_p;
+  double t;
+  if (disc >= 0) {
+    // u^3 = -q/2 - sign(q) sqrt(disc), of the sign that does not cancel.
+    const double u = -std::copysign(std::cbrt(std::fabs(half_q) + std::sqrt(disc)), q);
+    t = u != 0 ? u - third_p / u : 0.0;
+  } else {
+    const double r = 2 * std::sqrt(-third_p);
+    const double cos_3theta = std::fmax(-1.0, std::fmin(1.0, 3 * q / (p * r)));
+    const double theta = std::acos(cos_3theta) / 3;
+    // The largest root is r cos(theta), the smallest r cos(theta + 2 pi / 3).
+    t = phase == Phase::vapour ? r * std::cos(theta)
+                               : r * std::cos(theta + kTwoPiOverThree);
+  }
+  double bound = std::numeric_limits<double>::infinity();
+  for (int step = 0; step < kMaxPolishSteps; ++step) {
+    const double correction = ((t * t + p) * t + q) / (3 * (t * t) + p);
+    if (!(std::fabs(correction) < bound)) break;
+    t -= correction;
+    bound = std::fabs(correction);
+  }
+  return Zinf + t;
+}
+
 // Newton's method on the undeflated cubic, started at a root that is already
 // close: Halley's tolerance and the deflation leave the root a few digits
 // short, and its relative error grows further in every pressure derivative
 // (by about 1 / (P times the compressibility) for a liquid). A correction is
 // taken while it is below the Halley tolerance relative to Z and smaller than
 // the one before, so the polish converges to the nearby root and stops at
-// rounding level; NaN and infinity end it at once and leave Z as it was.
-double polish_root(double c2, double c1, double c0, double Z) {
+// rounding level; NaN and infinity end it at once and leave Z as it was. A
+// finite first correction beyond the tolerance means that Z is not close to
+// a simple root: the roots nearly meet, and the root of the phase comes from
+// the depressed cubic instead.
+double polish_root(double c2, double c1, double c0, double Z, Phase phase) {
   double bound = kHalleyTolerance * std::fabs(Z);
   for (int step = 0; step < kMaxPolishSteps; ++step) {
     const double F = ((Z + c2) * Z + c1) * Z + c0;
     const double Fz = (3 * Z + 2 * c2) * Z + c1;
     const double correction = F / Fz;
-    if (!(std::fabs(correction) < bound)) break;
+    if (!(std::fabs(correction) < bound)) {
+      if (step == 0 && std::isfinite(correction)) {
+        return clustered_root(c2, c1, c0, phase);
+      }
+      break;
+    }
     Z -= correction;
     bound = std::fabs(correction);
   }
@@ -152,7 +206,7 @@ bool solve_peng_robinson(const CorvaneData& block,
   double Z1;
   if (!first_root(pr.c2, pr.c1, pr.c0, Z1)) return false;
   pr.Z = polish_root(pr.c2, pr.c1, pr.c0,
-                     choose_root(pr.c2, pr.c1, pr.c0, Z1, phase));
+                     choose_root(pr.c2, pr.c1, pr.c0, Z1, phase), phase);
   return true;
 }
 

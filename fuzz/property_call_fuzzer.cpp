@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "compounds/compound_database.h"
+#include "corvane/pressure_floor.h"
 #include "frame/failure.h"
 #include "frame/property_frame.h"
 #include "fuzz/input_reader.h"
@@ -112,6 +113,7 @@ struct InstanceFacts {
 };
 
 bool is_mixture_library() { return kComponentFile[0] != '\0'; }
+bool is_corvane() { return std::string(kComponentFile) == "CorvaneID.txt"; }
 
 InstanceFacts write_instance_files(fuzz::InputReader& input) {
   const int listed = input.read<std::uint8_t>() % (kMaxListed + 1);
@@ -206,7 +208,7 @@ void call(const TableEntry& entry, const void* data, int derivrequest,
                               &record, &out.report);
 }
 
-enum class Expected { kCountError, kMagnitudeError, kComputed };
+enum class Expected { kCountError, kMagnitudeError, kPressureFloorError, kComputed };
 
 Expected expected_outcome(const TableEntry& entry, const InstanceFacts& facts,
                           int nargs, const double* x) {
@@ -220,6 +222,9 @@ Expected expected_outcome(const TableEntry& entry, const InstanceFacts& facts,
   if (!count_ok) return Expected::kCountError;
   for (int k = 0; k < nargs; ++k) {
     if (std::fabs(x[k]) > frame::kMaxMagnitude) return Expected::kMagnitudeError;
+  }
+  if (is_corvane() && corvane::below_pressure_floor(x[1])) {
+    return Expected::kPressureFloorError;
   }
   return Expected::kComputed;
 }
@@ -257,6 +262,11 @@ void check_outcome(const TableEntry& entry, Expected expected, int nargs,
       require(out.report.count == 1 && out.report.code == frame::kCodeMagnitude &&
                   out.report.text == frame::message::kMagnitude,
               "magnitude above 1e12 not reported with code 4", name);
+      return;
+    case Expected::kPressureFloorError:
+      require(out.report.count == 1 && out.report.code == frame::kCodeMagnitude &&
+                  out.report.text == corvane::kPressureFloorMessage,
+              "pressure below the floor not reported with code 4", name);
       return;
     case Expected::kComputed:
       break;

@@ -12,7 +12,8 @@ exec python3 "$0" "$@"
 # Literal double-precision evaluation of Corvane's property values, operation
 # by operation in the order the formulas are written: the root count and the
 # other two roots as the library forms them, and the chosen root
-# polished by Newton's method on the undeflated cubic. Python floats are IEEE
+# polished by Newton's method on the undeflated cubic (or, where the roots
+# nearly meet, taken from the depressed cubic). Python floats are IEEE
 # doubles; pow, log, exp and sqrt come from the math module (the C library's).
 # Prints the expected values of tests/corvane/value_order_test.cpp for
 # methane, ethane and propane with aij 0.01, 0.02 and 0.005.
@@ -64,13 +65,36 @@ def choose(c2, c1, c0, Z1, liquid):
         if not disc >= 0: return Z1
         r1 = (math.sqrt(disc) - p) / 2; r2 = (-p - math.sqrt(disc)) / 2
     return min(Z1, min(r1, r2)) if liquid else max(Z1, max(r1, r2))
-def polish(c2, c1, c0, Z):
-    bound = 1e-5 * abs(Z)
+def clustered(c2, c1, c0, liquid):
+    # Where the roots nearly meet: the depressed cubic t^3 + p t + q around
+    # the inflection point, in closed form, polished by Newton's method.
+    Zinf = -c2 / 3
+    q = Zinf * Zinf * Zinf + c2 * Zinf * Zinf + c1 * Zinf + c0
+    p = c1 - c2 * c2 / 3
+    hq = q / 2; tp = p / 3
+    disc = hq * hq + tp * tp * tp
+    if disc >= 0:
+        u = -math.copysign(math.cbrt(abs(hq) + math.sqrt(disc)), q)
+        t = u - tp / u if u != 0 else 0.0
+    else:
+        r = 2 * math.sqrt(-tp)
+        theta = math.acos(max(-1.0, min(1.0, 3 * q / (p * r)))) / 3
+        t = r * math.cos(theta + 2.0943951023931953) if liquid else r * math.cos(theta)
+    bound = math.inf
     for _ in range(4):
+        corr = ((t * t + p) * t + q) / (3 * (t * t) + p)
+        if not abs(corr) < bound: break
+        t -= corr; bound = abs(corr)
+    return Zinf + t
+def polish(c2, c1, c0, Z, liquid):
+    bound = 1e-5 * abs(Z)
+    for step in range(4):
         F = ((Z + c2) * Z + c1) * Z + c0
         Fz = (3 * Z + 2 * c2) * Z + c1
         corr = F / Fz
-        if not abs(corr) < bound: break
+        if not abs(corr) < bound:
+            if step == 0 and math.isfinite(corr): return clustered(c2, c1, c0, liquid)
+            break
         Z -= corr; bound = abs(corr)
     return Z
 def values(ids, aij, T, P, z, liquid):
@@ -91,7 +115,7 @@ def values(ids, aij, T, P, z, liquid):
     RT = R * T
     A = am * P / (RT * RT); B = bm * P / RT
     c2 = -(1 - B); c1 = A - 3 * (B * B) - 2 * B; c0 = -A * B + B * B + B * B * B
-    Z = polish(c2, c1, c0, choose(c2, c1, c0, first_root(c2, c1, c0), liquid))
+    Z = polish(c2, c1, c0, choose(c2, c1, c0, first_root(c2, c1, c0), liquid), liquid)
     out = {"rho": 1e5 * P / (R * Z * T)}
     dm = [-kap[i] / (2 * math.sqrt(c[i]["Tc"] * T)) for i in range(n)]
     daa = [[(1 - k[i][j]) * sa[i][j] * (dm[i] * m[j] + m[i] * dm[j]) for j in range(n)] for i in range(n)]
@@ -99,7 +123,10 @@ def values(ids, aij, T, P, z, liquid):
     for i in range(n):
         for j in range(n): am_T += z[i] * z[j] * daa[i][j]
     Zp = Z + 2.414213562373095 * B; Zm = Z + -0.41421356237309515 * B
-    Lz = math.log(Zp / Zm); kb = 1 / (2.8284271247461903 * bm)
+    # ln(Zp / Zm) as log1p((Zp - Zm) / Zm) while that argument is below 1,
+    # with Zp - Zm = ((1 + sqrt 2) - (1 - sqrt 2)) B from the two constants.
+    x = (2.414213562373095 - -0.41421356237309515) * B / Zm
+    Lz = math.log1p(x) if x < 1 else math.log(Zp / Zm); kb = 1 / (2.8284271247461903 * bm)
     Nh = am - T * am_T
     Hdep = T * R * (Z - 1) - (Nh * kb) * Lz
     ideal = 0.0

@@ -156,11 +156,12 @@ def s_ig(c, T):
             + c["IGCpRPPE"] * mpf("0.25") * (T**4 - mpf("7902040563.763504")))
 
 
-def liquid_root(c2, c1, c0):
-    """The root of the liquid functions of Z^3 + c2 Z^2 + c1 Z + c0: the
-    smallest of three real roots, or the real one where the other two are a
-    complex pair. No two roots may lie within 1e-6 (relative) of each other,
-    where which of them is real would be ill-conditioned."""
+def phase_root(c2, c1, c0, liquid=True):
+    """The root of a phase of Z^3 + c2 Z^2 + c1 Z + c0: for the liquid the
+    smallest of three real roots, for the vapour the largest, or for both the
+    real one where the other two are a complex pair. No two roots may lie
+    within 1e-6 (relative) of each other, where which of them is real would be
+    ill-conditioned."""
     disc = 18 * c2 * c1 * c0 - 4 * c2**3 * c0 + c2**2 * c1**2 - 4 * c1**3 - 27 * c0**2
     roots = mpmath.polyroots([1, c2, c1, c0], maxsteps=500, extraprec=4 * mp.prec)
     for i in range(3):
@@ -168,7 +169,8 @@ def liquid_root(c2, c1, c0):
             if abs(roots[i] - roots[j]) <= mpf("1e-6") * max(abs(roots[i]), abs(roots[j])):
                 raise ValueError("the cubic has nearly a double root")
     if disc > 0:
-        Z = min(mpmath.re(r) for r in roots)
+        real = [mpmath.re(r) for r in roots]
+        Z = min(real) if liquid else max(real)
     else:
         Z = mpmath.re(min(roots, key=lambda r: abs(mpmath.im(r))))
     for _ in range(5):
@@ -178,8 +180,10 @@ def liquid_root(c2, c1, c0):
 
 
 class Model:
-    def __init__(self, compounds, aij):
+    def __init__(self, compounds, aij, root=phase_root):
+        """`root(c2, c1, c0, liquid)` is the root of the phase."""
         self.c = compounds
+        self.root = root
         n = len(compounds)
         self.k = [[mpf(0)] * n for _ in range(n)]
         pairs = iter(aij)
@@ -187,8 +191,9 @@ class Model:
             for j in range(i + 1, n):
                 self.k[i][j] = self.k[j][i] = exact(next(pairs))
 
-    def functions(self, T, P, *z):
-        """rho, h, s and f1 of the liquid at (T, P, z)."""
+    def functions(self, T, P, *z, liquid=True):
+        """rho, h, s and the fugacity of every component of the phase at
+        (T, P, z), named as the library's functions."""
         n = len(self.c)
         Tc = [c["Tcritical"] for c in self.c]
         Pc = [c["Pcritical"] for c in self.c]
@@ -208,7 +213,7 @@ class Model:
         am_T = sum(z[i] * z[j] * daa[i][j] for i in range(n) for j in range(n))
         A = am * P / (R * T)**2
         B = bm * P / (R * T)
-        Z = liquid_root(B - 1, A - 3 * B**2 - 2 * B, -A * B + B**2 + B**3)
+        Z = self.root(B - 1, A - 3 * B**2 - 2 * B, -A * B + B**2 + B**3, liquid)
 
         Lz = mpmath.log((Z + ONE_PLUS_SQRT2 * B) / (Z + ONE_MINUS_SQRT2 * B))
         kb = 1 / (TWO_SQRT2 * bm)
@@ -221,13 +226,14 @@ class Model:
                                    - 1000 * R * mpmath.log(z[i]))
             for i in range(n) if z[i] != 0)
         s = s_ideal + Lz * am_T * kb + R * mpmath.log(Z - B)
-        values = {"rho_liq": rho, "h_liq": h, "s_liq": s}
+        suffix = "_liq" if liquid else "_vap"
+        out = {"rho" + suffix: rho, "h" + suffix: h, "s" + suffix: s}
         for k in range(n):
             S_k = sum(2 * z[j] * aa[j][k] for j in range(n))
             lnphi = ((Z - 1) * b[k] / bm - mpmath.log(Z - B)
                      - Lz * A / (TWO_SQRT2 * B) * (S_k / am - b[k] / bm))
-            values["f%d_liq" % (k + 1)] = z[k] * mpmath.exp(lnphi) * P
-        return values
+            out["f%d%s" % (k + 1, suffix)] = z[k] * mpmath.exp(lnphi) * P
+        return out
 
 
 def derivatives(model, function, x):
