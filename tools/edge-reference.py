@@ -1,14 +1,7 @@
 #!/bin/sh
-# A Python 3 program. The shell runs the lines up to "exec": they start
-# python3 on this file, or stop with one line naming the package when
-# python3 is missing. To Python they are a string that does nothing.
-""":"
-command -v python3 >/dev/null 2>&1 || {
-  echo "$0: python3 is not installed; install it as root with: apt-get install python3" >&2
-  exit 1
-}
-exec python3 "$0" "$@"
-":"""
+# A Python 3 program: the shell runs the next line, which starts it through
+# tools/run-python3; to Python that line is a string that does nothing.
+""":"; d=${0%/*}; [ "$d" != "$0" ] || d=.; exec "$d/run-python3" "$0" "$@"; ":"""
 """Reference values of Halvisk and Brimsel at the edges of their arguments:
 mole fractions so small that 1/x^2 leaves the range of doubles, pressures
 near and below the smallest normal double, a pure compound's liquid density
