@@ -3,6 +3,8 @@
 // groupings as bracketed, the same constants.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
 #include <string>
 #include <vector>
 
@@ -94,7 +96,13 @@ TEST_P(CorvaneValueOrder, MatchesTheLiteralEvaluationBitForBit) {
   const ValueCase& c = GetParam();
   const host::Evaluation e = mixture.evaluate(c.function, 0, c.x);
   EXPECT_EQ(e.status, 0);
-  EXPECT_EQ(e.value, c.value);
+  EXPECT_EQ(e.value, c.value)
+      << std::setprecision(17) << e.value << " against the literal " << c.value
+      << ": relative difference " << std::setprecision(3)
+      << (e.value - c.value) / c.value << ", "
+      << std::fabs(e.value - c.value) /
+             (std::nextafter(std::fabs(c.value), INFINITY) - std::fabs(c.value))
+      << " ulps";
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CorvaneValueOrder, ::testing::ValuesIn(kCases),
