@@ -26,8 +26,7 @@ Tcritical.
 
 Prints one line per checked entry: function, component IDs, arguments,
 entry (v, gK or hRC) and reference. An entry whose exact value is beyond the
-largest double is printed as inf or -inf with its sign; one whose exact value
-is finite but not below 1e300 is left out. Needs python3-mpmath.
+largest double is printed as inf or -inf with its sign. Needs python3-mpmath.
 """
 import csv
 import os
@@ -41,7 +40,6 @@ except ImportError:
 
 mp.mp.dps = 800
 STEP = mp.mpf("1e-30")
-LIMIT = mp.mpf("1e300")  # finite entries beyond it are not checked
 LARGEST_DOUBLE = mp.mpf(sys.float_info.max)
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -203,10 +201,8 @@ def entries(function, ids, x, wanted, fixed):
             ref = hess[(int(entry[1]), int(entry[2]))]
         if abs(ref) > LARGEST_DOUBLE:
             text = "inf" if ref > 0 else "-inf"
-        elif abs(ref) < LIMIT:
-            text = mp.nstr(ref, 17)
         else:
-            continue
+            text = mp.nstr(ref, 17)
         print("\t".join([function, ",".join(map(str, ids)),
                          ",".join(repr(float(v)) for v in x), entry, text]))
 
@@ -232,8 +228,9 @@ for fn, x, wanted in [
         ("Hvap_pt", [5e-324, 300], ["v", "g0", "h00", "h11"]),
         ("svap_pt", [2.5e-323, 300], ["v", "g1", "h11"]),
         ("svap_pt", [1e-310, 300], ["v", "g1", "h01", "h11"]),
-        ("vvap_pt", [1e-308, 300], ["v", "g0", "h00", "h01", "h11"]),
-        ("vvap_pt", [1e-310, 300], ["v", "g0", "h00", "h01", "h11"]),
+        ("svap_pt", [2.62e-309, 300], ["g0", "h00"]),
+        ("vvap_pt", [1e-308, 300], ["v", "g0", "g1", "h00", "h01", "h11"]),
+        ("vvap_pt", [1e-310, 300], ["v", "g0", "g1", "h00", "h01", "h11"]),
         ("vvap_pt", [1e-315, 300], ["g1", "h01", "h11"]),
         ("vvap_pt", [1e-320, 1000], ["h11"]),
         ("vvap_pt", [5e-324, 300], ["v", "g0", "g1", "h00", "h01", "h11"]),

@@ -1,9 +1,9 @@
 // Steam at pressures near and below the smallest normal double, down to the
 // smallest positive one, where π = p/10 is subnormal or rounds to 0 and
-// 1/π overflows: every entry whose exact value is finite and below 1e300
+// 1/π overflows: every entry whose exact value is within the range of doubles
 // comes back finite and right relative to itself, and every entry whose
-// exact value is beyond the range of doubles comes back as the infinity of
-// its sign, at every derivative request that writes it.
+// exact value is beyond it as the infinity of its sign, at every derivative
+// request that writes it.
 //
 // References: tools/edge-reference.py (mpmath at 800 digits from the
 // coefficient tables, derivatives by central differences).
@@ -68,9 +68,15 @@ const SmallPressure kStates[] = {
       {"g1", 0.0062166925438102518},
       {"h01", 0.0024190416573091808},
       {"h11", -1.9898788872894317e-5}}},
+    {"svap_pt at 2.62e-309 bar: π subnormal, R/p near the largest double",
+     "svap_pt", {2.62e-309, 300.0}, kRounding,
+     {{"g0", -1.7615496183206101e+308},
+      {"h00", kInfinity}}},
     {"vvap_pt at 1e-308 bar: π subnormal", "vvap_pt", {1e-308, 300.0},
      kRounding,
-     {{"g0", -kInfinity},
+     {{"v", 1.3845780000000001e+308},
+      {"g0", -kInfinity},
+      {"g1", 4.6152600000000003e+305},
       {"h00", kInfinity},
       {"h01", -kInfinity},
       {"h11", -2.4190416573091808e-5}}},
@@ -78,6 +84,7 @@ const SmallPressure kStates[] = {
      kRounding,
      {{"v", kInfinity},
       {"g0", -kInfinity},
+      {"g1", 4.615260000000014e+307},
       {"h00", kInfinity},
       {"h01", -kInfinity},
       {"h11", -2.4190416573091808e-5}}},
