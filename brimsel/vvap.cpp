@@ -1,6 +1,7 @@
 // vvap_pt: specific volume of steam [m3/kg] at p [bar] and T [K] by region 2:
 // v = 0.01 R·T·(1 + C2)/p with C2 = π·γ^r_π; the ideal-gas part gives the 1
-// and 0.01 converts bar to kPa.
+// and 0.01 converts bar to kPa. Where π = p/10 is subnormal (p below
+// 2.2e-307 bar) C2/p is summed as it stands instead.
 #include "brimsel/region2.h"
 #include "brimsel/state_function.h"
 #include "brimsel/water_constants.h"
