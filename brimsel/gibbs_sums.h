@@ -56,6 +56,13 @@ struct Region2PiGammaPi {
   static double factor(double I, double) { return I; }
 };
 
+// Σ n·I·π^(I−1)·c^J: γ^r_π of region 2, which is C2/π.
+struct Region2GammaPi {
+  static constexpr int kPressureOffset = -1;
+  static constexpr int kTemperatureOffset = 0;
+  static double factor(double I, double) { return I; }
+};
+
 // The two bases and their derivatives. At a state point β depends on T
 // alone: alpha_first = ∂α/∂p (a constant), beta_first = ∂β/∂T = τ_T and
 // beta_second = τ_TT. Along the saturation line both depend on p, β through

@@ -52,6 +52,8 @@ Derivatives steam_enthalpy(double p, const ReducedTemperature& tau, int order) {
 
 // s = R·(τ(γ°_τ + γ^r_τ) − (γ° + γ^r)) = R·B2° + 0.5 R·A2 + R·B2 − R·ln π
 // [kJ/(kg K)]. The logarithm depends on p alone, at a point as on the line.
+// Where π is subnormal it has lost digits: its slope R·0.1/π is taken as
+// R/p there.
 template <class Derivatives>
 Derivatives steam_entropy(double p, const ReducedTemperature& tau, int order) {
   const Bases residual = region2_residual_bases(p, tau);
@@ -63,7 +65,7 @@ Derivatives steam_entropy(double p, const ReducedTemperature& tau, int order) {
   const double pi = residual.alpha;
   const double pi_p = kRegion2PiPerBar;
   s.value -= R * frame::log_ratio(p, kRegion2Pressure);  // ln π
-  if (order >= 1) s.p -= R * pi_p / pi;
+  if (order >= 1) s.p -= residual.alpha_tiny ? R / p : R * pi_p / pi;
   if (order >= 2) s.pp += R * (pi_p * pi_p) / (pi * pi);
   return s;
 }

@@ -6,10 +6,13 @@
 //   V*m = (S1 + 3 S2 S3) / 4, S1 = sum x_i V*_i, S2 = sum x_i V*_i^(2/3),
 //   S3 = sum x_i V*_i^(1/3), Tcm = S / V*m, S = sum_ij x_i x_j sqrt(V*_i Tc_i
 //   V*_j Tc_j), Tr = T / Tcm, tau = 1 - Tr, wm = sum x_i w_i.
-// Every fractional power goes through std::pow, so T above Tcm gives NaN.
+// Every power of the correlation (of tau, Tr, Tr - 1.00001 and of V*_i for its
+// thirds) goes through std::pow, so T above Tcm gives NaN; the square roots in
+// S go through std::sqrt.
 //
-// Close to Tcm, where |tau| < 1e-6, tau is formed from double-double sums
-// (near_critical_tau below); elsewhere as 1 - Tr.
+// Close to Tcm, where |tau| < 1e-6, tau is formed again from double-double
+// sums that take the square roots of V*_i Tc_i and the real cube roots of
+// V*_i in double-double (near_critical_tau below); elsewhere as 1 - Tr.
 #include <cmath>
 
 #include "halvisk/derivative_layout.h"

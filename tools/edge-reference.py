@@ -18,10 +18,8 @@ COSTALD takes its thirds as exact thirds, so that a pure compound's Tcm is its
 Tcritical.
 
 Prints one line per checked entry: function, component IDs, arguments,
-entry (v, gK or hRC), reference and the scale of its row (the largest
-magnitude among the exact entries below 1e300 of the gradient or of that
-Hessian row; the value's own magnitude for v). Entries whose exact value is not below
-1e300 are left out. Needs python3-mpmath.
+entry (v, gK or hRC) and reference. An entry whose exact value is beyond the
+largest double is printed as inf or -inf with its sign. Needs python3-mpmath.
 """
 import csv
 import os
@@ -35,7 +33,7 @@ except ImportError:
 
 mp.mp.dps = 800
 STEP = mp.mpf("1e-30")
-LIMIT = mp.mpf("1e300")  # entries beyond it are not checked
+LARGEST_DOUBLE = mp.mpf(sys.float_info.max)
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
@@ -148,6 +146,13 @@ def svap_pt(_, x):
     return R_WATER * B0 + R_WATER * A / 2 + R_WATER * B - R_WATER * mp.log(pi)
 
 
+def vvap_pt(_, x):
+    p, T = x
+    pi, c = p / 10, 540 / T - mp.mpf(0.5)
+    C2 = sum(n * I * pi**I * c**J for I, J, n in RESIDUAL)
+    return R_WATER * T * (1 + C2) / (100 * p)
+
+
 def partial(f, ids, x, k, l=None):
     """Central differences with steps of 1e-30 relative to each argument."""
     def at(*moved):
@@ -182,18 +187,17 @@ def entries(function, ids, x, wanted, fixed):
     value = f(ids, x)
     for entry in wanted:
         if entry == "v":
-            ref, scale = value, abs(value)
+            ref = value
         elif entry[0] == "g":
             ref = grad[int(entry[1])]
-            scale = max(abs(g) for g in grad.values() if abs(g) < LIMIT)
         else:
-            r, c = int(entry[1]), int(entry[2])
-            ref = hess[(r, c)]
-            scale = max(abs(h) for (i, _), h in hess.items() if i == r and abs(h) < LIMIT)
-        if abs(ref) < LIMIT:
-            print("\t".join([function, ",".join(map(str, ids)),
-                             ",".join(repr(float(v)) for v in x), entry,
-                             mp.nstr(ref, 17), mp.nstr(scale, 17)]))
+            ref = hess[(int(entry[1]), int(entry[2]))]
+        if abs(ref) > LARGEST_DOUBLE:
+            text = "inf" if ref > 0 else "-inf"
+        else:
+            text = mp.nstr(ref, 17)
+        print("\t".join([function, ",".join(map(str, ids)),
+                         ",".join(repr(float(v)) for v in x), entry, text]))
 
 
 for fn, ids, x, wanted in [
@@ -217,5 +221,11 @@ for fn, x, wanted in [
         ("Hvap_pt", [5e-324, 300], ["v", "g0", "h00", "h11"]),
         ("svap_pt", [2.5e-323, 300], ["v", "g1", "h11"]),
         ("svap_pt", [1e-310, 300], ["v", "g1", "h01", "h11"]),
+        ("svap_pt", [2.62e-309, 300], ["g0", "h00"]),
+        ("vvap_pt", [1e-308, 300], ["v", "g0", "g1", "h00", "h01", "h11"]),
+        ("vvap_pt", [1e-310, 300], ["v", "g0", "g1", "h00", "h01", "h11"]),
+        ("vvap_pt", [1e-315, 300], ["g1", "h01", "h11"]),
+        ("vvap_pt", [1e-320, 1000], ["h11"]),
+        ("vvap_pt", [5e-324, 300], ["v", "g0", "g1", "h00", "h01", "h11"]),
 ]:
     entries(fn, [], x, wanted, set())

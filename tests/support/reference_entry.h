@@ -15,10 +15,8 @@ namespace test_support {
 struct ReferenceEntry {
   // "v", "gK" or "hRC" with one-digit argument positions K, R, C.
   const char* entry;
+  // The exact entry; ±∞ where it is beyond the range of doubles.
   double reference;
-  // The largest magnitude among the exact entries of the value's, the
-  // gradient's or the Hessian row's: the error is measured against it.
-  double scale;
 
   // The lowest derivative request that writes the entry.
   int derivrequest() const {
@@ -37,15 +35,20 @@ struct ReferenceEntry {
     }
   }
 
-  // Status 0, no report, the entry finite and within `tolerance` times the
-  // scale of the reference.
+  // Status 0, no report, and the entry either the reference's infinity or
+  // finite and within `tolerance` of the reference, relative to the
+  // reference itself.
   void check(const host::Evaluation& e, double tolerance) const {
     SCOPED_TRACE(std::string("entry ") + entry);
     EXPECT_EQ(e.status, 0);
     EXPECT_TRUE(e.errors.empty());
     const double got = in(e);
+    if (std::isinf(reference)) {
+      EXPECT_EQ(got, reference);
+      return;
+    }
     ASSERT_TRUE(std::isfinite(got)) << got << ", reference " << reference;
-    const double error = std::fabs(got - reference) / scale;
+    const double error = std::fabs(got - reference) / std::fabs(reference);
     EXPECT_LE(error, tolerance)
         << got << " against " << reference << ": relative error " << error;
   }
