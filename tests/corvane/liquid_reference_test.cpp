@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "corvane_mixture.h"
-#include "tab_separated.h"
+#include "reference_table.h"
 
 namespace corvane_test {
 namespace {
@@ -50,39 +50,6 @@ constexpr double kHessianRowTolerance = 2e-13;
 constexpr int kT = 0;
 constexpr int kP = 1;
 
-struct Reference {
-  std::string state;
-  std::vector<int> ids;
-  std::vector<double> aij;
-  std::vector<double> x;  // T, P, mole fractions
-  std::string function;
-  double value;
-  std::vector<double> gradient;
-  std::vector<double> hessian;  // row-major
-};
-
-void PrintTo(const Reference& r, std::ostream* os) { *os << r.state << ' ' << r.function; }
-
-template <class T>
-std::vector<T> numbers(const std::string& field) {
-  std::vector<T> out;
-  if (field == "-") return out;
-  std::istringstream in(field);
-  std::string item;
-  while (std::getline(in, item, ',')) out.push_back(static_cast<T>(std::stod(item)));
-  return out;
-}
-
-std::vector<Reference> references() {
-  std::vector<Reference> rows;
-  for (const std::vector<std::string>& f : test_support::read_tab_separated(LIQUID_REFERENCE)) {
-    if (f.empty() || f[0].empty() || f[0][0] == '#') continue;
-    rows.push_back({f.at(0), numbers<int>(f.at(1)), numbers<double>(f.at(2)),
-                    numbers<double>(f.at(3)), f.at(4), std::stod(f.at(5)),
-                    numbers<double>(f.at(6)), numbers<double>(f.at(7))});
-  }
-  return rows;
-}
 
 // T, P, z1, z2, ...
 std::string argument_name(int k) {
@@ -179,7 +146,7 @@ TEST_P(CorvaneLiquidReference, AgreesWithHighPrecisionEvaluation) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, CorvaneLiquidReference, ::testing::ValuesIn(references()),
+INSTANTIATE_TEST_SUITE_P(States, CorvaneLiquidReference, ::testing::ValuesIn(read_reference_table(LIQUID_REFERENCE)),
                          [](const auto& info) {
                            std::string name = info.param.state + "_" + info.param.function;
                            std::replace(name.begin(), name.end(), '.', '_');

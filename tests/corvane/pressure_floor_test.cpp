@@ -21,7 +21,7 @@
 
 #include "corvane_mixture.h"
 #include "guarded_call.h"
-#include "tab_separated.h"
+#include "reference_table.h"
 
 namespace corvane_test {
 namespace {
@@ -106,43 +106,6 @@ TEST(CorvanePressureFloor, FloorZeroNegativeAndNaNAreNotRefusedByIt) {
 constexpr double kValueTolerance = 1e-12;
 constexpr double kRowTolerance = 1e-11;
 
-struct Reference {
-  std::string state;
-  std::vector<int> ids;
-  std::vector<double> aij;
-  std::vector<double> x;  // T, P, mole fractions
-  std::string function;
-  double value;
-  std::vector<double> gradient;
-  std::vector<double> hessian;  // row-major
-};
-
-void PrintTo(const Reference& r, std::ostream* os) { *os << r.state << ' ' << r.function; }
-
-// Exact entries beyond the range of doubles read as 0 (or a subnormal) and
-// infinity, as strtod gives them.
-double number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
-
-template <class T>
-std::vector<T> numbers(const std::string& field) {
-  std::vector<T> out;
-  if (field == "-") return out;
-  std::istringstream in(field);
-  std::string item;
-  while (std::getline(in, item, ',')) out.push_back(static_cast<T>(number(item)));
-  return out;
-}
-
-std::vector<Reference> references() {
-  std::vector<Reference> rows;
-  for (const std::vector<std::string>& f : test_support::read_tab_separated(FLOOR_REFERENCE)) {
-    if (f.empty() || f[0].empty() || f[0][0] == '#') continue;
-    rows.push_back({f.at(0), numbers<int>(f.at(1)), numbers<double>(f.at(2)),
-                    numbers<double>(f.at(3)), f.at(4), number(f.at(5)),
-                    numbers<double>(f.at(6)), numbers<double>(f.at(7))});
-  }
-  return rows;
-}
 
 // Entries of one row of scaled entries that miss the exact ones by more than
 // the tolerance times the row's largest exact entry. Entries whose exact
@@ -209,7 +172,7 @@ TEST_P(CorvaneFloorReference, AgreesWithHighPrecisionEvaluation) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, CorvaneFloorReference, ::testing::ValuesIn(references()),
+INSTANTIATE_TEST_SUITE_P(States, CorvaneFloorReference, ::testing::ValuesIn(read_reference_table(FLOOR_REFERENCE)),
                          [](const auto& info) {
                            std::string name = info.param.state + "_" + info.param.function;
                            for (char& c : name) {
