@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace corvane {
 namespace {
@@ -121,7 +120,12 @@ double clustered_root(double c2, double c1, double c0, Phase phase) {
     t = phase == Phase::vapour ? r * std::cos(theta)
                                : r * std::cos(theta + kTwoPiOverThree);
   }
-  double bound = std::numeric_limits<double>::infinity();
+  // As in the polish of a simple root, a correction is taken only while it
+  // is below the Halley tolerance relative to Z and smaller than the one
+  // before: next to a double root the slope 3 t^2 + p is nearly 0, and an
+  // unbounded step would leave the closed-form root for a point that is no
+  // root at all.
+  double bound = kHalleyTolerance * std::fabs(Zinf + t);
   for (int step = 0; step < kMaxPolishSteps; ++step) {
     const double correction = ((t * t + p) * t + q) / (3 * (t * t) + p);
     if (!(std::fabs(correction) < bound)) break;

@@ -29,6 +29,8 @@ the kappa polynomial).
 
 Needs python3-mpmath. Writes tests/corvane/data/critical_point_reference.tsv:
     tools/corvane-critical-reference.py > tests/corvane/data/critical_point_reference.tsv
+and, with --spinodal, tests/corvane/data/spinodal_reference.tsv:
+    tools/corvane-critical-reference.py --spinodal > tests/corvane/data/spinodal_reference.tsv
 """
 import csv
 import math
@@ -126,6 +128,32 @@ def neighbours(x):
     return [math.nextafter(x, -math.inf), x, math.nextafter(x, math.inf)]
 
 
+# States within an ulp of a spinodal, where two roots of the cubic meet and
+# the exact function jumps between neighbouring doubles: compound ID, T, P,
+# function. o-Cymene's vapour root at these doubles is the only real root,
+# at the next T up the vapour root is the pair of nearly equal roots.
+SPINODAL_STATES = [(522, 352.8428828565501, 3.414463011799993, "rho_vap")]
+
+
+def spinodal():
+    """For each state near a spinodal, the exact density of the phase at the
+    state and at its eight neighbours one ulp away in T and P: the library
+    must come out near one of them."""
+    mp.dps = 80
+    out = sys.stdout
+    out.write("# Written by tools/corvane-critical-reference.py --spinodal; "
+              "one line per state:\n# compound ID, T, P, function, the exact "
+              "rho at T and P one ulp down, equal and up.\n")
+    for cid, T, P, function in SPINODAL_STATES:
+        pure = PureCompound(cid)
+        liquid = function == "rho_liq"
+        values = [pure.density(mpf(Tn), mpf(Pn), liquid)[0]
+                  for Tn in neighbours(T) for Pn in neighbours(P)]
+        out.write("\t".join([str(cid), repr(T), repr(P), function,
+                             ",".join(mpmath.nstr(v, 20) for v in values)])
+                  + "\n")
+
+
 def main():
     mp.dps = 80
     out = sys.stdout
@@ -154,4 +182,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    if "--spinodal" in sys.argv[1:]:
+        spinodal()
+    else:
+        main()

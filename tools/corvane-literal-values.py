@@ -73,7 +73,7 @@ def clustered(c2, c1, c0, liquid):
         r = 2 * math.sqrt(-tp)
         theta = math.acos(max(-1.0, min(1.0, 3 * q / (p * r)))) / 3
         t = r * math.cos(theta + 2.0943951023931953) if liquid else r * math.cos(theta)
-    bound = math.inf
+    bound = 1e-5 * abs(Zinf + t)
     for _ in range(4):
         corr = ((t * t + p) * t + q) / (3 * (t * t) + p)
         if not abs(corr) < bound: break

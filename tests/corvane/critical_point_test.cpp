@@ -6,7 +6,8 @@
 // rounding, and the reference gives, besides rho and d rho / dP, their 1-ulp
 // spread: how far the exact function moves when T and P move to neighbouring
 // doubles. Each must agree with the exact value to within 20 times that spread
-// plus 1e-14 of itself.
+// plus 1e-14 of itself. Near a spinodal, where two roots meet, the density
+// must be the exact one of the state or of a neighbouring state.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,6 +76,40 @@ TEST_P(CorvaneCriticalPoint, DensityAndPressureSlopeWithinTheSpreadOfTheInputs) 
 // Methane, ethane, nitrogen, carbon dioxide, water and n-nonacosane.
 INSTANTIATE_TEST_SUITE_P(Compounds, CorvaneCriticalPoint,
                          ::testing::Values(1, 2, 905, 909, 1921, 82));
+
+// Within an ulp of a spinodal two roots of the cubic meet and the exact
+// density jumps between neighbouring doubles, so no spread bounds it; but
+// the density returned must be that of the state or of one of its neighbours
+// one ulp away in T and P, to the square root of the rounding that
+// determines a double root (a step off the meeting roots misses them all).
+constexpr double kDoubleRootRelative = 1e-7;
+
+TEST(CorvaneSpinodal, DensityIsThatOfTheStateOrOfANeighbour) {
+  int states = 0;
+  for (const std::vector<std::string>& f :
+       test_support::read_tab_separated(SPINODAL_REFERENCE)) {
+    if (f.empty() || f[0].empty() || f[0][0] == '#') continue;
+    ++states;
+    const double T = std::stod(f.at(1));
+    const double P = std::stod(f.at(2));
+    const std::string& function = f.at(3);
+    const host::Evaluation e = CorvaneMixture({std::stoi(f.at(0))}).evaluate(function, 0, {T, P, 1});
+    ASSERT_EQ(e.status, 0);
+    double nearest = INFINITY;
+    std::istringstream exact(f.at(4));
+    for (std::string item; std::getline(exact, item, ',');) {
+      const double rho = std::stod(item);
+      nearest = std::fmin(nearest, std::fabs(e.value - rho) / rho);
+    }
+    std::ostringstream state;
+    state.precision(17);
+    state << function << " of compound " << f.at(0) << " at " << T << " K, " << P
+          << " bar: " << e.value << ", relative error " << nearest
+          << " against the nearest neighbour's exact density";
+    EXPECT_LE(nearest, kDoubleRootRelative) << state.str();
+  }
+  EXPECT_GT(states, 0);
+}
 
 }  // namespace
 }  // namespace corvane_test
