@@ -1,5 +1,5 @@
 // Runs one Corvane property call: the mixture frame, the refusal of a
-// positive pressure below the floor, then the Peng-Robinson model with the
+// pressure other than 0 whose magnitude is below the floor, then the Peng-Robinson model with the
 // phase's root, then the property's own computation.
 #pragma once
 

@@ -14,8 +14,9 @@ void form_departure_roots(const PengRobinson& pr, Departure& dep) {
 void form_departure_values(const PengRobinson& pr, Departure& dep) {
   // Zp / Zm - 1 = kZpMinusZm B / Zm. Below 1 it comes without the quotient's
   // rounding, which is large beside a small Lz; from 1 up (a liquid-like or
-  // dense root) the quotient is at least 2 and its rounding is below one ulp
-  // of Lz, and ln(Zp / Zm) costs less than log1p there.
+  // dense root) the quotient is at least 2, so that its rounding adds at
+  // most 1 / ln 2 times its own relative size to Lz (about as much as
+  // log1p's own rounding), and ln(Zp / Zm) costs less than log1p there.
   const double excess = kZpMinusZm * pr.B / dep.Zm;
   dep.Lz = excess < 1 ? std::log1p(excess) : std::log(dep.Zp / dep.Zm);
   dep.kb = 1 / (kTwoSqrt2 * pr.bm);

@@ -22,9 +22,9 @@ inline constexpr char kSaturationArgumentCount[] =
 inline constexpr char kWaterArgumentCount[] =
     "2 arguments expected. Called with %d";
 inline constexpr char kMagnitude[] = "|x| > 1e12";
-// A positive pressure below the floor of a library that cannot hold its
-// accuracy there; one message per floor value.
-inline constexpr char kPressureBelow1eMinus80[] = "0 < P < 1e-80 bar";
+// A pressure other than 0 whose magnitude is below the floor of a library
+// that cannot hold its accuracy there; one message per floor value.
+inline constexpr char kPressureBelow1eMinus80[] = "0 < |P| < 1e-80 bar";
 inline constexpr char kNoConvergence[] = "No converge z inicial";
 inline constexpr char kMissingEquation200[] =
     "Falta la ecuacion 200 de chemsep";

@@ -16,8 +16,9 @@ evaluations of the model.
 States: light (helium, hydrogen), middle and heavy (n-nonacosane) compounds,
 pure and mixed, a trace of a heavy compound in a light gas, from 10 K to
 1e4 K. Pressures are given on the command line (default: the library's
-pressure floor, 1e-80 bar). Entries of the exact function that are not real
-(a negative liquid root puts ln(Z - B) off the real line) are written as nan.
+pressure floor, 1e-80 bar). A function whose exact value or derivatives are
+not real there (a negative liquid root puts ln(Z - B) off the real line) is
+left out.
 
 Needs python3-mpmath. Writes tests/corvane/data/floor_reference.tsv:
     tools/corvane-floor-reference.py > tests/corvane/data/floor_reference.tsv

@@ -1,10 +1,11 @@
-// The pressure floor: a positive pressure below 1e-80 bar is refused with
-// code 4 and a message that names the floor, for every kind of function and
-// with nothing written; the floor itself, P = 0, negative P and NaN are not
-// refused by it. At the floor, every kind of function (rho, h, s and each
-// fugacity, liquid and vapour) of light, middle and heavy compounds, pure and
-// mixed, from 10 K to 1e4 K, agrees with an independent high-precision
-// evaluation (tools/corvane-floor-reference.py): values to 1e-10 relative,
+// The pressure floor: a pressure other than 0 of magnitude below 1e-80 bar is
+// refused with code 4 and a message that names the floor, for every kind of
+// function and with nothing written; the floor itself and its negative, P = 0
+// and NaN are not refused by it. At the floor, every kind of function (rho, h,
+// s and each fugacity, liquid and vapour) of light, middle and heavy
+// compounds, pure and mixed, from 10 K to 1e4 K, agrees with an independent
+// high-precision evaluation (tools/corvane-floor-reference.py): values to
+// 1e-12 relative,
 // each gradient and Hessian entry, scaled by its variables (T, P, 1 for a
 // mole fraction), to a small multiple of the largest scaled entry of its row
 // wherever the exact entries are within the range of doubles.
@@ -27,7 +28,7 @@ namespace corvane_test {
 namespace {
 
 constexpr double kFloor = 1e-80;
-constexpr char kFloorMessage[] = "0 < P < 1e-80 bar";
+constexpr char kFloorMessage[] = "0 < |P| < 1e-80 bar";
 constexpr int kCodeRange = 4;
 
 const std::vector<std::string> kFunctions = {
@@ -65,12 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"JustBelow", std::nextafter(kFloor, 0.0)},
         Refused{"TenTimesBelow", 1e-81},
         Refused{"SmallestNormal", std::numeric_limits<double>::min()},
-        Refused{"SmallestPositive", std::numeric_limits<double>::denorm_min()}),
+        Refused{"SmallestPositive", std::numeric_limits<double>::denorm_min()},
+        Refused{"NegativeJustAbove", -std::nextafter(kFloor, 0.0)},
+        Refused{"NegativeTenTimesAbove", -1e-90},
+        Refused{"LargestNegative", -std::numeric_limits<double>::denorm_min()}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Pressures the floor does not refuse: the floor itself is computed, P = 0
-// keeps the ideal-gas vapour and the not-a-number liquid, negative pressures
-// are computed as the formulas give them, and NaN fails in the root search.
+// Pressures the floor does not refuse: the floor itself and its negative are
+// computed, P = 0 keeps the ideal-gas vapour and the not-a-number liquid, and
+// NaN fails in the root search.
 TEST(CorvanePressureFloor, FloorZeroNegativeAndNaNAreNotRefusedByIt) {
   const CorvaneMixture mixture({kWater, kEthanol});
   for (const std::string& function : kFunctions) {
@@ -79,7 +83,7 @@ TEST(CorvanePressureFloor, FloorZeroNegativeAndNaNAreNotRefusedByIt) {
     EXPECT_TRUE(floor.errors.empty()) << function;
     EXPECT_TRUE(std::isfinite(floor.value)) << function << ' ' << floor.value;
 
-    const host::Evaluation negative = mixture.evaluate(function, 2, {300, -1e-90, 0.4, 0.6});
+    const host::Evaluation negative = mixture.evaluate(function, 2, {300, -kFloor, 0.4, 0.6});
     EXPECT_EQ(negative.status, 0) << function;
     EXPECT_TRUE(negative.errors.empty()) << function;
 
