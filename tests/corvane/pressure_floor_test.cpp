@@ -110,23 +110,28 @@ TEST(CorvanePressureFloor, FloorZeroNegativeAndNaNAreNotRefusedByIt) {
 constexpr double kValueTolerance = 1e-12;
 constexpr double kRowTolerance = 1e-11;
 
-
 // Entries of one row of scaled entries that miss the exact ones by more than
 // the tolerance times the row's largest exact entry. Entries whose exact
 // value lies outside the range of doubles (0 after reading, or infinite)
 // are not held.
 std::string row_faults(const std::vector<double>& actual, const std::vector<double>& exact,
                        const std::vector<double>& unscaled_exact, const std::string& label) {
+  // Only the entries within the range of doubles are held, and only they
+  // set the row's scale: an infinite one would excuse every other entry.
+  const auto held = [&](std::size_t k) {
+    return std::isfinite(exact[k]) &&
+           !(unscaled_exact[k] != 0 &&
+             std::fabs(unscaled_exact[k]) < std::numeric_limits<double>::min());
+  };
   double largest = 0;
-  for (double e : exact) largest = std::max(largest, std::fabs(e));
+  for (std::size_t k = 0; k < exact.size(); ++k) {
+    if (held(k)) largest = std::max(largest, std::fabs(exact[k]));
+  }
   std::ostringstream out;
   for (std::size_t k = 0; k < exact.size(); ++k) {
-    if (!std::isfinite(unscaled_exact[k]) ||
-        (unscaled_exact[k] != 0 && std::fabs(unscaled_exact[k]) < std::numeric_limits<double>::min())) {
-      continue;
-    }
-    // A row whose exact entries all lie below the range of doubles must
-    // come out as zeros.
+    if (!held(k)) continue;
+    // In a row whose held entries are all exactly 0, each must come out
+    // within the tolerance of 0.
     const double difference = std::fabs(actual[k] - exact[k]);
     const double error = largest > 0 ? difference / largest : difference;
     if (!(error <= kRowTolerance)) {
