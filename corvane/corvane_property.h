@@ -1,6 +1,7 @@
 // Runs one Corvane property call: the mixture frame, the refusal of a
-// pressure other than 0 whose magnitude is below the floor, then the Peng-Robinson model with the
-// phase's root, then the property's own computation.
+// pressure other than 0 whose magnitude is below the floor, then the
+// Peng-Robinson model with the phase's root, then the property's own
+// computation.
 #pragma once
 
 #include "corvane/corvane_data.h"

@@ -1,13 +1,12 @@
 // The smallest magnitude of a pressure other than 0 that Corvane's functions
-// accept. Far below
-// it, products of order P^2 and P^3 in the cubic's coefficients and in the
-// second derivatives (c0 = -A B + B^2 + B^3, 2 sqrt 2 B^3 in the fugacity's
-// Hessian) leave the normal range of doubles, and the results lose their
-// digits: at 1e-100 bar Hessian entries of the vapour fugacities and of the
-// liquid density at 300 K and 1e4 K are off by up to 1.4e-2 of their row.
-// Down to 1e-95 bar every function of light and heavy compounds from 10 K to
-// 1e4 K still holds its accuracy, so the floor at 1e-80 bar leaves a margin
-// of 15 orders of magnitude.
+// accept. Far below it, products of order P^2 and P^3 in the cubic's
+// coefficients and in the second derivatives (c0 = -A B + B^2 + B^3, 2
+// sqrt(2) B^3 in the fugacity's Hessian) leave the normal range of doubles,
+// and the results lose their digits: at 1e-100 bar Hessian entries of the
+// vapour fugacities and of the liquid density at 300 K and 1e4 K are off by
+// up to 1.4e-2 of their row. Down to 1e-95 bar every function of light and
+// heavy compounds from 10 K to 1e4 K still holds its accuracy, so the floor
+// at 1e-80 bar leaves a margin of 15 orders of magnitude.
 #pragma once
 
 #include <cmath>
