@@ -2,7 +2,11 @@
 // mixture at T and P plus the Peng-Robinson departure
 // Sdep = Lz am_T / (2 sqrt 2 bm) + R ln(Z - B).
 // A mole fraction of exactly 0 drops its slot's whole ideal-gas term, whose
-// mixing part z ln z vanishes in the limit.
+// mixing part z ln z vanishes in the limit. The mixing part of a tiny mole
+// fraction's gradient entry and diagonal Hessian entry is formed as written
+// wherever 1/z and 1/z^2 stay in the range of doubles, and from its
+// simplified form (-R and -R / z) where they leave it long before the entry
+// does.
 //
 // The pressure slope of a liquid-like root is the difference of the ideal
 // gas's -R sum(z) / P and the departure's R (Z_P - B_P) / (Z - B), two terms
@@ -102,8 +106,10 @@ void entropy(const PengRobinson& pr, int order, frame::Result& result) {
                                        : sum_P + (lnZB_v + Lz_terms_v);
     } else {
       const int i = v - 2;
-      result.gradient[v] =
-          ((dsid[i] * z[i]) * 0.001 + sid[i] * 0.001) + (lnZB_v + Lz_terms_v);
+      // (dsid z) 0.001 is -R; where 1/z overflows (z below about 4.6e-305)
+      // that simplified form is taken instead.
+      const double mixing_v = std::isfinite(dsid[i]) ? (dsid[i] * z[i]) * 0.001 : -kR;
+      result.gradient[v] = (mixing_v + sid[i] * 0.001) + (lnZB_v + Lz_terms_v);
     }
   }
   if (order < 2) return;
@@ -161,7 +167,13 @@ void entropy(const PengRobinson& pr, int order, frame::Result& result) {
         const double Sdep_vw = lnZB_vw(v, w) + Lz_terms_vw(v, w);
         if (v != w) return Sdep_vw;
         const int i = v - 2;
-        return Sdep_vw + ((d2sid[i] * z[i]) * 0.001 + 0.001 * (2 * dsid[i]));
+        // (d2sid z + 2 dsid) 0.001 is -R / z; where 1/z^2 overflows (z below
+        // about 6.8e-153) that simplified form is taken instead, which
+        // overflows only where the entry does.
+        const double mixing_vv = std::isfinite(d2sid[i])
+                                     ? (d2sid[i] * z[i]) * 0.001 + 0.001 * (2 * dsid[i])
+                                     : -kR / z[i];
+        return Sdep_vw + mixing_vv;
       });
 }
 

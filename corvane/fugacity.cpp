@@ -2,6 +2,16 @@
 // in slot k = K - 1, z_k phi P, with the Peng-Robinson fugacity coefficient
 // ln phi = (Z - 1) b_k / bm - ln(Z - B) - Lz Q W,
 // Q = A / (2 sqrt 2 B) and W = S_k / am - b_k / bm.
+//
+// Every output is phi times a sum of products of z_k, P and derivatives of
+// ln phi. Formed as written, phi = exp(ln phi), z_k P and phi's own
+// derivatives can leave the range of doubles long before an entry does: a
+// trace component whose phi overflows while z_k phi P is an ordinary number,
+// z_k = 0 times an infinite phi, phi near the largest double times a large
+// slope. Where ln phi is finite and phi or z_k P lies outside about 1e+-130,
+// or an output came out inf or NaN, every output is formed again from the same
+// derivatives of ln phi in scaled arithmetic (scaled_number.h), which leaves
+// the range only where the entry itself does.
 #include <cmath>
 
 #include "compounds/component_slots.h"
@@ -9,10 +19,23 @@
 #include "corvane/corvane_property.h"
 #include "corvane/departure.h"
 #include "corvane/root_derivatives.h"
+#include "corvane/scaled_number.h"
 #include "corvane/second_derivative_table.h"
 
 namespace corvane {
 namespace {
+
+// Within these bounds on |ln phi| and |z_k P| no product of the outputs as
+// written leaves the range of doubles unless the entry itself is out of
+// range or unless it overflows (which the outputs then show).
+constexpr double kPlainLnphi = 300;
+constexpr double kPlainZkP = 1e-150;
+
+bool all_finite(const double* entries, int count) {
+  bool finite = true;
+  for (int i = 0; i < count; ++i) finite &= std::fabs(entries[i]) <= 1.7976931348623157e308;
+  return finite;
+}
 
 void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   const double P = pr.P;
@@ -37,7 +60,32 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   const double lnphi = ((Z - 1) * r - std::log(Z - B)) - dep.Lz * (Q * W);
   const double phi = std::exp(lnphi);
   result.value = (z_k * phi) * P;
-  if (order < 1) return;
+  // Whether the outputs up to `written` must be formed again in scaled
+  // arithmetic; the scaled phi, and phi times its factors.
+  const bool phi_at_risk =
+      std::isfinite(lnphi) &&
+      (!(std::fabs(lnphi) <= kPlainLnphi) ||
+       (z_k != 0 && !(std::fabs(z_k * P) >= kPlainZkP)));
+  const auto needs_scaling = [&](int written) {
+    if (!std::isfinite(lnphi)) return false;
+    if (phi_at_risk || !std::isfinite(result.value)) return true;
+    if (written >= 1 && !all_finite(result.gradient, nargs)) return true;
+    return written >= 2 && !all_finite(result.hessian, nargs * nargs);
+  };
+  const ScaledNumber phi_scaled = exp_scaled(lnphi);
+  const ScaledNumber z_k_scaled = scaled(z_k);
+  const ScaledNumber P_scaled = scaled(P);
+  // phi a, times z_k and P where asked.
+  const auto phi_times = [&](double a, bool with_z_k, bool with_P) {
+    ScaledNumber t = phi_scaled * scaled(a);
+    if (with_z_k) t = t * z_k_scaled;
+    if (with_P) t = t * P_scaled;
+    return t;
+  };
+  if (order < 1) {
+    if (needs_scaling(0)) result.value = to_double(phi_times(1, true, true));
+    return;
+  }
 
   form_composition_slopes(pr, at);
   form_first_temperature_derivatives(pr, at);
@@ -87,7 +135,22 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   for (int i = 0; i < n; ++i) {
     result.gradient[2 + i] = z_k * P * phi_v[2 + i] + (i == k ? phi * P : 0.0);
   }
-  if (order < 2) return;
+  // The value and gradient in scaled arithmetic: z_k P phi lnphi_v, plus
+  // phi P for z_k itself, and z_k phi M for P.
+  const auto scale_gradient = [&] {
+    result.value = to_double(phi_times(1, true, true));
+    result.gradient[kT] = to_double(phi_times(lnphi_v[kT], true, true));
+    result.gradient[kP] = to_double(phi_times(M, true, false));
+    for (int i = 0; i < n; ++i) {
+      ScaledNumber g = phi_times(lnphi_v[2 + i], true, true);
+      if (i == k) g = g + phi_times(1, false, true);
+      result.gradient[2 + i] = to_double(g);
+    }
+  };
+  if (order < 2) {
+    if (needs_scaling(1)) scale_gradient();
+    return;
+  }
 
   form_second_temperature_derivatives(pr, at);
   form_am_Ti(pr, at);
@@ -127,21 +190,28 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
     return (dd.Y[v] - X * (d.Z[v] - d.B[v])) / ZB +
            (v == kP ? N : 0.0) + P * N_v;
   };
-  const auto phi_vw = [&](int v, int w) -> double {
+  const auto lnphi_vw = [&](int v, int w) -> double {
     const double Q_vw = dd.A[v][w] / cB -
                         (d.A[v] * d.B[w] + d.A[w] * d.B[v] + A * dd.B[v][w]) / cB2 +
                         2 * A * d.B[v] * d.B[w] / cB3;
     const double r_vw =
         v >= 2 && w >= 2 ? 2 * b_k * pr.b[v - 2] * pr.b[w - 2] / bm3 : 0.0;
-    const double lnphi_vw =
-        r * dd.Z[v][w] + r_v[v] * d.Z[w] + r_v[w] * d.Z[v] + Zm1 * r_vw -
-        (dd.Z[v][w] - dd.B[v][w]) / ZB +
-        (d.Z[v] - d.B[v]) * (d.Z[w] - d.B[w]) / (ZB * ZB) -
-        (Q_vw * W * Lz + Q * W_vw(v, w) * Lz + Q * W * dep.Lz_vw[v][w] +
-         Q_v[v] * W_v[w] * Lz + Q_v[w] * W_v[v] * Lz + Q_v[v] * W * dep.Lz_v[w] +
-         Q_v[w] * W * dep.Lz_v[v] + Q * W_v[v] * dep.Lz_v[w] +
-         Q * W_v[w] * dep.Lz_v[v]);
-    return phi * lnphi_vw + phi_v[w] * lnphi_v[v];
+    return r * dd.Z[v][w] + r_v[v] * d.Z[w] + r_v[w] * d.Z[v] + Zm1 * r_vw -
+           (dd.Z[v][w] - dd.B[v][w]) / ZB +
+           (d.Z[v] - d.B[v]) * (d.Z[w] - d.B[w]) / (ZB * ZB) -
+           (Q_vw * W * Lz + Q * W_vw(v, w) * Lz + Q * W * dep.Lz_vw[v][w] +
+            Q_v[v] * W_v[w] * Lz + Q_v[w] * W_v[v] * Lz + Q_v[v] * W * dep.Lz_v[w] +
+            Q_v[w] * W * dep.Lz_v[v] + Q * W_v[v] * dep.Lz_v[w] +
+            Q * W_v[w] * dep.Lz_v[v]);
+  };
+  const auto phi_vw = [&](int v, int w) -> double {
+    return phi * lnphi_vw(v, w) + phi_v[w] * lnphi_v[v];
+  };
+  // The liquid's (P, P) entry over z_k phi: M_P - M / P + M^2 / P =
+  // X (X - 2 Yq) / P + P N_P + M^2 / P.
+  const auto liquid_pressure_curvature = [&] {
+    const double N_P = r * dd.Z[kP][kP] - Q * W * dep.Lz_vw[kP][kP];
+    return (X * (X - 2 * dd.Yq) + M * M) / P + P * N_P;
   };
   fill_second_derivatives(
       nargs, [&](int v, int w) -> double& { return result.hessian[v * nargs + w]; },
@@ -150,9 +220,7 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
         if (v == kP && w == kP && d.liquid_like) {
           // phi_P M + phi M_P = phi (M_P - M / P + M^2 / P): for a liquid-like
           // root phi_P M is nearly -phi M / P and cancels against phi M_P.
-          // M_P - M / P = X (X - 2 Yq) / P + P N_P.
-          const double N_P = r * dd.Z[kP][kP] - Q * W * dep.Lz_vw[kP][kP];
-          return z_k * phi * ((X * (X - 2 * dd.Yq) + M * M) / P + P * N_P);
+          return z_k * phi * liquid_pressure_curvature();
         }
         if (v == kP) {
           return z_k * (phi_v[w] * M + phi * M_v(w)) +
@@ -164,6 +232,28 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
         if (v == kT) return zP_phi_vw + (w - 2 == k ? P * phi_v[kT] : 0.0);
         return zP_phi_vw + (v - 2 == k ? P * phi_v[w] : 0.0) +
                (w - 2 == k ? P * phi_v[v] : 0.0);
+      });
+  if (!needs_scaling(2)) return;
+  // The same entries over phi, in scaled arithmetic.
+  scale_gradient();
+  fill_second_derivatives(
+      nargs, [&](int v, int w) -> double& { return result.hessian[v * nargs + w]; },
+      [&](int v, int w) -> double {
+        const double L_v = lnphi_v[v];
+        const double L_w = lnphi_v[w];
+        if (v == kP && w == kP && d.liquid_like) {
+          return to_double(phi_times(liquid_pressure_curvature(), true, false));
+        }
+        if (v == kP) {
+          ScaledNumber h = phi_times(L_w * M + M_v(w), true, false);
+          if (w - 2 == k) h = h + phi_times(M, false, false);
+          return to_double(h);
+        }
+        if (w == kP) return to_double(phi_times(L_v * M + M_v(kT), true, false));
+        ScaledNumber h = phi_times(lnphi_vw(v, w) + L_w * L_v, true, true);
+        if (v - 2 == k) h = h + phi_times(L_w, false, true);
+        if (w - 2 == k) h = h + phi_times(L_v, false, true);
+        return to_double(h);
       });
 }
 
