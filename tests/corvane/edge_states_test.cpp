@@ -1,0 +1,93 @@
+// Corvane at the edges of double precision, against an independent
+// high-precision evaluation (tools/corvane-edge-reference.py): a trace mole
+// fraction whose 1/z^2 or 1/z leaves the range of doubles in the entropy, a
+// trace component whose fugacity coefficient overflows while its fugacity is
+// an ordinary number, a zero mole fraction beside an infinite coefficient,
+// and a coefficient near the largest double whose slopes overflow.
+//
+// At every derivative request, every entry it writes is held: an exact 0 must
+// come out 0, an exact entry beyond the range of doubles as the infinity of
+// its sign, and every other entry within a small multiple of itself.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "corvane_mixture.h"
+#include "reference_table.h"
+
+namespace corvane_test {
+namespace {
+
+// Relative to each entry, about four times the largest error measured: over
+// the table but for the water-helium rows (5.5e-14, the entropy's (z1, z2)
+// entries); in those rows, where ln phi of the trace of helium is about 694,
+// the value and gradient (3.5e-13, about three ulps of ln phi) and the
+// Hessian (2.0e-12, the (z1, z1) entry, whose ln phi_11 is a difference of
+// terms a thousand times larger).
+constexpr double kTolerance = 2e-13;
+constexpr double kLargeLnphiTolerance = 1.5e-12;
+constexpr double kLargeLnphiHessianTolerance = 8e-12;
+
+std::string entry_fault(const std::string& label, double got, double exact,
+                        double tolerance) {
+  std::ostringstream out;
+  out.precision(17);
+  if (exact == 0 || std::isinf(exact)) {
+    if (got == exact) return "";
+    out << ' ' << label << ": " << got << " against " << exact;
+    return out.str();
+  }
+  const double error = std::fabs(got - exact) / std::fabs(exact);
+  if (error <= tolerance) return "";
+  out << ' ' << label << ": " << got << " against " << exact << " (relative error "
+      << error << ")";
+  return out.str();
+}
+
+class CorvaneEdgeStates : public ::testing::TestWithParam<Reference> {};
+
+TEST_P(CorvaneEdgeStates, EveryEntryIsRightAtEveryRequest) {
+  const Reference& r = GetParam();
+  const CorvaneMixture mixture(r.ids, r.aij);
+  const int nargs = static_cast<int>(r.x.size());
+  for (int derivrequest = 0; derivrequest <= 2; ++derivrequest) {
+    SCOPED_TRACE("derivrequest " + std::to_string(derivrequest));
+    const host::Evaluation e = mixture.evaluate(r.function, derivrequest, r.x);
+    ASSERT_EQ(e.status, 0);
+    ASSERT_TRUE(e.errors.empty());
+    const bool large_lnphi = r.state.rfind("water_helium", 0) == 0;
+    const double tolerance = large_lnphi ? kLargeLnphiTolerance : kTolerance;
+    const double hessian_tolerance = large_lnphi ? kLargeLnphiHessianTolerance : kTolerance;
+    std::string faults = entry_fault("value", e.value, r.value, tolerance);
+    if (derivrequest >= 1) {
+      for (int k = 0; k < nargs; ++k) {
+        faults += entry_fault("gradient " + std::to_string(k), e.gradient[k], r.gradient[k],
+                              tolerance);
+      }
+    }
+    if (derivrequest >= 2) {
+      for (int k = 0; k < nargs * nargs; ++k) {
+        faults += entry_fault(
+            "hessian " + std::to_string(k / nargs) + "," + std::to_string(k % nargs),
+            e.hessian[k], r.hessian[k], hessian_tolerance);
+      }
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CorvaneEdgeStates,
+                         ::testing::ValuesIn(read_reference_table(EDGE_REFERENCE)),
+                         [](const auto& info) {
+                           std::string name = info.param.state + "_" + info.param.function;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace corvane_test
