@@ -8,10 +8,11 @@
 // derivatives can leave the range of doubles long before an entry does: a
 // trace component whose phi overflows while z_k phi P is an ordinary number,
 // z_k = 0 times an infinite phi, phi near the largest double times a large
-// slope. Where ln phi is finite and phi or z_k P lies outside about 1e+-130,
-// or an output came out inf or NaN, every output is formed again from the same
-// derivatives of ln phi in scaled arithmetic (scaled_number.h), which leaves
-// the range only where the entry itself does.
+// slope. Where ln phi is finite and |ln phi| exceeds 300 (phi outside about
+// 1e+-130) or 0 < |z_k P| < 1e-150, every output is formed again from the
+// same derivatives of ln phi in scaled arithmetic (scaled_number.h), which
+// leaves the range only where the entry itself does. Within those bounds the
+// outputs are formed as written, and ordinary states keep their bits.
 #include <cmath>
 
 #include "compounds/component_slots.h"
@@ -25,19 +26,46 @@
 namespace corvane {
 namespace {
 
+// How the outputs are formed from phi and the derivatives of ln phi.
+enum class Form { as_written, scaled };
+
 // Within these bounds on |ln phi| and |z_k P| no product of the outputs as
-// written leaves the range of doubles unless the entry itself is out of
-// range or unless it overflows (which the outputs then show).
+// written leaves the range of doubles before the entry does.
 constexpr double kPlainLnphi = 300;
 constexpr double kPlainZkP = 1e-150;
+// A quick test that implies the bounds above, from numbers at hand: phi
+// within [1e-130, 1e130] and a value of at least 1e-20 bar (so that
+// |z_k P| >= 1e-20 / 1e130).
+constexpr double kQuickPhiLow = 1e-130;
+constexpr double kQuickPhiHigh = 1e130;
+constexpr double kQuickValueLow = 1e-20;
 
-bool all_finite(const double* entries, int count) {
-  bool finite = true;
-  for (int i = 0; i < count; ++i) finite &= std::fabs(entries[i]) <= 1.7976931348623157e308;
-  return finite;
+// phi = exp(ln phi) times a, and times z_k and P where asked, in scaled
+// arithmetic.
+struct PhiProducts {
+  ScaledNumber phi;
+  ScaledNumber z_k;
+  ScaledNumber P;
+  ScaledNumber operator()(double a, bool with_z_k, bool with_P) const {
+    ScaledNumber t = phi * scaled(a);
+    if (with_z_k) t = t * z_k;
+    if (with_P) t = t * P;
+    return t;
+  }
+};
+
+// Whether the outputs must be formed again in scaled arithmetic: ln phi is
+// finite, and phi or z_k P lies outside the bounds above.
+bool needs_scaling(double lnphi, double z_k, double P) {
+  if (!(std::fabs(lnphi) <= kPlainLnphi)) return std::isfinite(lnphi);
+  return std::fabs(z_k * P) < kPlainZkP && z_k != 0;
 }
 
-void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
+// Writes the outputs as far as `order` asks, formed as `form` says. As
+// written, returns whether the quick test failed, so that needs_scaling must
+// decide; in scaled form, writes nothing unless needs_scaling holds.
+template <Form form>
+bool fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   const double P = pr.P;
   const double Z = pr.Z;
   const double A = pr.A;
@@ -59,33 +87,18 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   const double r = b_k / bm;
   const double lnphi = ((Z - 1) * r - std::log(Z - B)) - dep.Lz * (Q * W);
   const double phi = std::exp(lnphi);
-  result.value = (z_k * phi) * P;
-  // Whether the outputs up to `written` must be formed again in scaled
-  // arithmetic; the scaled phi, and phi times its factors.
-  const bool phi_at_risk =
-      std::isfinite(lnphi) &&
-      (!(std::fabs(lnphi) <= kPlainLnphi) ||
-       (z_k != 0 && !(std::fabs(z_k * P) >= kPlainZkP)));
-  const auto needs_scaling = [&](int written) {
-    if (!std::isfinite(lnphi)) return false;
-    if (phi_at_risk || !std::isfinite(result.value)) return true;
-    if (written >= 1 && !all_finite(result.gradient, nargs)) return true;
-    return written >= 2 && !all_finite(result.hessian, nargs * nargs);
-  };
-  const ScaledNumber phi_scaled = exp_scaled(lnphi);
-  const ScaledNumber z_k_scaled = scaled(z_k);
-  const ScaledNumber P_scaled = scaled(P);
-  // phi a, times z_k and P where asked.
-  const auto phi_times = [&](double a, bool with_z_k, bool with_P) {
-    ScaledNumber t = phi_scaled * scaled(a);
-    if (with_z_k) t = t * z_k_scaled;
-    if (with_P) t = t * P_scaled;
-    return t;
-  };
-  if (order < 1) {
-    if (needs_scaling(0)) result.value = to_double(phi_times(1, true, true));
-    return;
+  PhiProducts phi_times{};
+  bool undecided = false;
+  if constexpr (form == Form::scaled) {
+    if (!needs_scaling(lnphi, z_k, P)) return false;
+    phi_times = PhiProducts{exp_scaled(lnphi), scaled(z_k), scaled(P)};
+    result.value = to_double(phi_times(1, true, true));
+  } else {
+    result.value = (z_k * phi) * P;
+    undecided = !(phi >= kQuickPhiLow && phi <= kQuickPhiHigh &&
+                  std::fabs(result.value) >= kQuickValueLow);
   }
+  if (order < 1) return undecided;
 
   form_composition_slopes(pr, at);
   form_first_temperature_derivatives(pr, at);
@@ -130,15 +143,8 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   const double N = r * d.Z[kP] - Q * W * dep.Lz_v[kP];
   const double X = d.Y / ZB;
   const double M = X + P * N;
-  result.gradient[kT] = z_k * P * phi_v[kT];
-  result.gradient[kP] = z_k * phi * M;
-  for (int i = 0; i < n; ++i) {
-    result.gradient[2 + i] = z_k * P * phi_v[2 + i] + (i == k ? phi * P : 0.0);
-  }
-  // The value and gradient in scaled arithmetic: z_k P phi lnphi_v, plus
-  // phi P for z_k itself, and z_k phi M for P.
-  const auto scale_gradient = [&] {
-    result.value = to_double(phi_times(1, true, true));
+  if constexpr (form == Form::scaled) {
+    // z_k P phi lnphi_v, plus phi P for z_k itself; z_k phi M for P.
     result.gradient[kT] = to_double(phi_times(lnphi_v[kT], true, true));
     result.gradient[kP] = to_double(phi_times(M, true, false));
     for (int i = 0; i < n; ++i) {
@@ -146,11 +152,14 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
       if (i == k) g = g + phi_times(1, false, true);
       result.gradient[2 + i] = to_double(g);
     }
-  };
-  if (order < 2) {
-    if (needs_scaling(1)) scale_gradient();
-    return;
+  } else {
+    result.gradient[kT] = z_k * P * phi_v[kT];
+    result.gradient[kP] = z_k * phi * M;
+    for (int i = 0; i < n; ++i) {
+      result.gradient[2 + i] = z_k * P * phi_v[2 + i] + (i == k ? phi * P : 0.0);
+    }
   }
+  if (order < 2) return undecided;
 
   form_second_temperature_derivatives(pr, at);
   form_am_Ti(pr, at);
@@ -204,57 +213,64 @@ void fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
             Q_v[w] * W * dep.Lz_v[v] + Q * W_v[v] * dep.Lz_v[w] +
             Q * W_v[w] * dep.Lz_v[v]);
   };
-  const auto phi_vw = [&](int v, int w) -> double {
-    return phi * lnphi_vw(v, w) + phi_v[w] * lnphi_v[v];
-  };
-  // The liquid's (P, P) entry over z_k phi: M_P - M / P + M^2 / P =
-  // X (X - 2 Yq) / P + P N_P + M^2 / P.
+  // The liquid's (P, P) entry over z_k phi: phi_P M + phi M_P = phi (M_P -
+  // M / P + M^2 / P), and M_P - M / P = X (X - 2 Yq) / P + P N_P. For a
+  // liquid-like root phi_P M is nearly -phi M / P and cancels against
+  // phi M_P.
   const auto liquid_pressure_curvature = [&] {
     const double N_P = r * dd.Z[kP][kP] - Q * W * dep.Lz_vw[kP][kP];
     return (X * (X - 2 * dd.Yq) + M * M) / P + P * N_P;
   };
-  fill_second_derivatives(
-      nargs, [&](int v, int w) -> double& { return result.hessian[v * nargs + w]; },
-      [&](int v, int w) -> double {
-        // The pressure row and column: the slopes of z_k phi M.
-        if (v == kP && w == kP && d.liquid_like) {
-          // phi_P M + phi M_P = phi (M_P - M / P + M^2 / P): for a liquid-like
-          // root phi_P M is nearly -phi M / P and cancels against phi M_P.
-          return z_k * phi * liquid_pressure_curvature();
-        }
-        if (v == kP) {
-          return z_k * (phi_v[w] * M + phi * M_v(w)) +
-                 (w - 2 == k ? phi * M : 0.0);
-        }
-        if (w == kP) return z_k * (phi_v[kT] * M + phi * M_v(kT));
-        const double zP_phi_vw = z_k * P * phi_vw(v, w);
-        if (v == kT && w == kT) return zP_phi_vw;
-        if (v == kT) return zP_phi_vw + (w - 2 == k ? P * phi_v[kT] : 0.0);
-        return zP_phi_vw + (v - 2 == k ? P * phi_v[w] : 0.0) +
-               (w - 2 == k ? P * phi_v[v] : 0.0);
-      });
-  if (!needs_scaling(2)) return;
-  // The same entries over phi, in scaled arithmetic.
-  scale_gradient();
-  fill_second_derivatives(
-      nargs, [&](int v, int w) -> double& { return result.hessian[v * nargs + w]; },
-      [&](int v, int w) -> double {
-        const double L_v = lnphi_v[v];
-        const double L_w = lnphi_v[w];
-        if (v == kP && w == kP && d.liquid_like) {
-          return to_double(phi_times(liquid_pressure_curvature(), true, false));
-        }
-        if (v == kP) {
-          ScaledNumber h = phi_times(L_w * M + M_v(w), true, false);
-          if (w - 2 == k) h = h + phi_times(M, false, false);
-          return to_double(h);
-        }
-        if (w == kP) return to_double(phi_times(L_v * M + M_v(kT), true, false));
-        ScaledNumber h = phi_times(lnphi_vw(v, w) + L_w * L_v, true, true);
-        if (v - 2 == k) h = h + phi_times(L_w, false, true);
-        if (w - 2 == k) h = h + phi_times(L_v, false, true);
+  const auto entry = [&](int v, int w) -> double& { return result.hessian[v * nargs + w]; };
+  if constexpr (form == Form::scaled) {
+    // Each entry over phi: the pressure row and column are the slopes of
+    // z_k phi M, the rest those of z_k P phi lnphi_v.
+    fill_second_derivatives(nargs, entry, [&](int v, int w) -> double {
+      const double L_v = lnphi_v[v];
+      const double L_w = lnphi_v[w];
+      if (v == kP && w == kP && d.liquid_like) {
+        return to_double(phi_times(liquid_pressure_curvature(), true, false));
+      }
+      if (v == kP) {
+        ScaledNumber h = phi_times(L_w * M + M_v(w), true, false);
+        if (w - 2 == k) h = h + phi_times(M, false, false);
         return to_double(h);
-      });
+      }
+      if (w == kP) return to_double(phi_times(L_v * M + M_v(kT), true, false));
+      ScaledNumber h = phi_times(lnphi_vw(v, w) + L_w * L_v, true, true);
+      if (v - 2 == k) h = h + phi_times(L_w, false, true);
+      if (w - 2 == k) h = h + phi_times(L_v, false, true);
+      return to_double(h);
+    });
+  } else {
+    const auto phi_vw = [&](int v, int w) -> double {
+      return phi * lnphi_vw(v, w) + phi_v[w] * lnphi_v[v];
+    };
+    fill_second_derivatives(nargs, entry, [&](int v, int w) -> double {
+      // The pressure row and column: the slopes of z_k phi M.
+      if (v == kP && w == kP && d.liquid_like) {
+        return z_k * phi * liquid_pressure_curvature();
+      }
+      if (v == kP) {
+        return z_k * (phi_v[w] * M + phi * M_v(w)) + (w - 2 == k ? phi * M : 0.0);
+      }
+      if (w == kP) return z_k * (phi_v[kT] * M + phi * M_v(kT));
+      const double zP_phi_vw = z_k * P * phi_vw(v, w);
+      if (v == kT && w == kT) return zP_phi_vw;
+      if (v == kT) return zP_phi_vw + (w - 2 == k ? P * phi_v[kT] : 0.0);
+      return zP_phi_vw + (v - 2 == k ? P * phi_v[w] : 0.0) +
+             (w - 2 == k ? P * phi_v[v] : 0.0);
+    });
+  }
+  return undecided;
+}
+
+// Rare: kept out of line, so that the ordinary call carries none of it.
+// Forms the outputs again in scaled arithmetic where needs_scaling holds.
+__attribute__((noinline, cold)) void fugacity_in_scaled_form(const PengRobinson& pr, int k,
+                                                             int order,
+                                                             frame::Result& result) {
+  fugacity<Form::scaled>(pr, k, order, result);
 }
 
 // The fugacity of slot `slot` in `phase`, reported as `unit`.
@@ -263,7 +279,9 @@ int fugacity_property(const char* unit, const frame::Call& call, int slot,
   return corvane_property(
       unit, call, slot, phase,
       [slot](const PengRobinson& pr, int order, frame::Result& result) {
-        fugacity(pr, slot, order, result);
+        if (__builtin_expect(fugacity<Form::as_written>(pr, slot, order, result), 0)) {
+          fugacity_in_scaled_form(pr, slot, order, result);
+        }
       });
 }
 
