@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "brimsel_library.h"
+#include "case_name.h"
 #include "derivative_check.h"
 
 namespace {
@@ -66,15 +67,19 @@ std::vector<std::vector<double>> wet_points() {
 INSTANTIATE_TEST_SUITE_P(Liquid, BrimselDerivatives,
                          ::testing::ValuesIn(cases({"Hliq_pt", "sliq_pt",
                                                     "vliq_pt"},
-                                                   kLiquidStates)));
+                                                   kLiquidStates)),
+                         test_support::CaseName());
 INSTANTIATE_TEST_SUITE_P(Steam, BrimselDerivatives,
                          ::testing::ValuesIn(cases(
-                             {"Hvap_pt", "svap_pt", "vvap_pt"}, kSteamStates)));
+                             {"Hvap_pt", "svap_pt", "vvap_pt"}, kSteamStates)),
+                         test_support::CaseName());
 INSTANTIATE_TEST_SUITE_P(Saturation, BrimselDerivatives,
                          ::testing::ValuesIn(cases({"Tsat_p"},
-                                                   saturation_points())));
+                                                   saturation_points())),
+                         test_support::CaseName());
 INSTANTIATE_TEST_SUITE_P(WetSteam, BrimselDerivatives,
                          ::testing::ValuesIn(cases({"Htit_px", "stit_px"},
-                                                   wet_points())));
+                                                   wet_points())),
+                         test_support::CaseName());
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "brimsel_library.h"
+#include "case_name.h"
 
 namespace {
 
@@ -144,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignState{"Hvap_pt", 100, 300,
                      {-5.3689439722772792014e+28, -1.2204653828606398257e+28,
                       1.4081246447600675233e+28, -2.6848515622256494178e+27,
-                      3.2033689622270220317e+27, -3.7219854324714014021e+27}}));
+                      3.2033689622270220317e+27, -3.7219854324714014021e+27}}),
+    test_support::CaseName());
 
 TEST_F(EdgeCase, LiquidAtZeroTemperatureIsNaN) {
   for (const char* function : {"Hliq_pt", "sliq_pt", "vliq_pt"}) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "brimsel_library.h"
+#include "case_name.h"
 
 namespace {
 
@@ -82,12 +83,14 @@ INSTANTIATE_TEST_SUITE_P(Region1, GibbsIdentities,
                          ::testing::Values(State{"liq", 30, 300},
                                            State{"liq", 800, 300},
                                            State{"liq", 30, 500},
-                                           State{"liq", 150, 580}));
+                                           State{"liq", 150, 580}),
+                         test_support::CaseName());
 INSTANTIATE_TEST_SUITE_P(Region2, GibbsIdentities,
                          ::testing::Values(State{"vap", 0.035, 300},
                                            State{"vap", 0.035, 700},
                                            State{"vap", 300, 700},
-                                           State{"vap", 50, 1000}));
+                                           State{"vap", 50, 1000}),
+                         test_support::CaseName());
 
 // A wet-steam function with the liquid and vapour functions it mixes.
 struct WetSteam {
@@ -172,11 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
     Enthalpy, WetSteamMix,
     ::testing::Values(WetSteam{"Htit_px", "Hliq_pt", "Hvap_pt", 1},
                       WetSteam{"Htit_px", "Hliq_pt", "Hvap_pt", 10},
-                      WetSteam{"Htit_px", "Hliq_pt", "Hvap_pt", 100}));
+                      WetSteam{"Htit_px", "Hliq_pt", "Hvap_pt", 100}),
+    test_support::CaseName());
 INSTANTIATE_TEST_SUITE_P(
     Entropy, WetSteamMix,
     ::testing::Values(WetSteam{"stit_px", "sliq_pt", "svap_pt", 1},
                       WetSteam{"stit_px", "sliq_pt", "svap_pt", 10},
-                      WetSteam{"stit_px", "sliq_pt", "svap_pt", 100}));
+                      WetSteam{"stit_px", "sliq_pt", "svap_pt", 100}),
+    test_support::CaseName());
 
 }  // namespace

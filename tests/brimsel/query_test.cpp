@@ -5,6 +5,7 @@
 #include <string>
 
 #include "brimsel_library.h"
+#include "case_name.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ const Question kLibraryQuestions[] = {
     {0, -1, 0, -1, kBad},
 };
 INSTANTIATE_TEST_SUITE_P(Library, BrimselQuery,
-                         ::testing::ValuesIn(kLibraryQuestions));
+                         ::testing::ValuesIn(kLibraryQuestions),
+                         test_support::CaseName());
 
 const Question kFunctionQuestions[] = {
     {1, 1, 1, 0, "Tsat_p"},
@@ -77,7 +79,8 @@ const Question kFunctionQuestions[] = {
     {10, 1001, 0, -1, kBad},
 };
 INSTANTIATE_TEST_SUITE_P(Function, BrimselQuery,
-                         ::testing::ValuesIn(kFunctionQuestions));
+                         ::testing::ValuesIn(kFunctionQuestions),
+                         test_support::CaseName());
 
 // The whole table: name, description and argument labels of each function,
 // in order.

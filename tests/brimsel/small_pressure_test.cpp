@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "brimsel_library.h"
+#include "case_name.h"
 #include "reference_entry.h"
 
 namespace {
@@ -118,6 +119,7 @@ TEST_P(SmallPressures, EveryEntryIsRightAtEveryRequest) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SmallPressures, ::testing::ValuesIn(kStates));
+INSTANTIATE_TEST_SUITE_P(Table, SmallPressures, ::testing::ValuesIn(kStates),
+                         test_support::CaseName());
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "brimsel_library.h"
+#include "case_name.h"
 
 namespace {
 
@@ -84,9 +85,11 @@ TEST_P(StateVerification, MatchesThePublishedValue) {
 
 const std::vector<std::string> kStateProperties = {"h", "s", "v", "cp"};
 INSTANTIATE_TEST_SUITE_P(Region1Table5, StateVerification,
-                         ::testing::ValuesIn(references(5, kStateProperties)));
+                         ::testing::ValuesIn(references(5, kStateProperties)),
+                         test_support::CaseName());
 INSTANTIATE_TEST_SUITE_P(Region2Table15, StateVerification,
-                         ::testing::ValuesIn(references(15, kStateProperties)));
+                         ::testing::ValuesIn(references(15, kStateProperties)),
+                         test_support::CaseName());
 
 class SaturationVerification : public brimsel_test::BrimselTest,
                                public ::testing::WithParamInterface<Reference> {
@@ -100,7 +103,8 @@ TEST_P(SaturationVerification, MatchesThePublishedTemperature) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table36, SaturationVerification,
-                         ::testing::ValuesIn(references(36, {"Ts"})));
+                         ::testing::ValuesIn(references(36, {"Ts"})),
+                         test_support::CaseName());
 
 // The file holds what the tests above expect: three points per region table
 // and three saturation pressures.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "corvane_mixture.h"
 #include "tab_separated.h"
 
@@ -75,7 +76,8 @@ TEST_P(CorvaneCriticalPoint, DensityAndPressureSlopeWithinTheSpreadOfTheInputs) 
 
 // Methane, ethane, nitrogen, carbon dioxide, water and n-nonacosane.
 INSTANTIATE_TEST_SUITE_P(Compounds, CorvaneCriticalPoint,
-                         ::testing::Values(1, 2, 905, 909, 1921, 82));
+                         ::testing::Values(1, 2, 905, 909, 1921, 82),
+                         test_support::CaseName());
 
 // Within an ulp of a spinodal two roots of the cubic meet and the exact
 // density jumps between neighbouring doubles, so no spread bounds it; but

@@ -19,6 +19,8 @@ struct DerivativeCase {
   std::vector<double> x;  // T, P, mole fractions
 };
 
+void PrintTo(const DerivativeCase& c, std::ostream* os) { *os << c.name; }
+
 // Every case, three-root states included, uses the default step and noise
 // bound: the liquid root is accurate to rounding as a root of the cubic, so
 // its functions' differences are as clean as the vapour's.

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "case_name.h"
+
 namespace {
 
 // Methane, the first row of the compound database.
@@ -54,7 +56,8 @@ TEST_P(IdealGasDifferences, DerivativesMatchCentralDifferences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Temperatures, IdealGasDifferences,
-                         ::testing::Values(20.0, 150.0, 298.15, 700.0, 3000.0));
+                         ::testing::Values(20.0, 150.0, 298.15, 700.0, 3000.0),
+                         test_support::CaseName());
 
 TEST(IdealGas, OrderZeroLeavesTheDerivativesZero) {
   const compounds::TemperatureFunction h = compounds::h_ig(kMethaneCp, kMethaneHf, 400, 0);

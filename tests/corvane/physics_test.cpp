@@ -51,6 +51,8 @@ struct IdentityCase {
   std::vector<double> x;  // T, P, mole fractions summing to 1
 };
 
+void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.name; }
+
 const IdentityCase kIdentityCases[] = {
     {"VapourOneRoot", "_vap", {300, 10, 0.6, 0.4}},
     {"LiquidThreeRoots", "_liq", {150, 5, 0.6, 0.4}},

@@ -40,6 +40,8 @@ struct Refused {
   double P;
 };
 
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.name; }
+
 class CorvanePressureFloorRefusal : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(CorvanePressureFloorRefusal, EveryFunctionReportsTheFloorAndWritesNothing) {

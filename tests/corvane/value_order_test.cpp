@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "corvane_mixture.h"
 
 namespace corvane_test {
@@ -18,6 +19,12 @@ struct ValueCase {
   std::vector<double> x;  // T, P, three mole fractions
   double value;
 };
+
+// The function and the state's temperature and pressure, which tell the four
+// states below apart.
+void PrintTo(const ValueCase& c, std::ostream* os) {
+  *os << c.function << " at " << c.x[0] << " K, " << c.x[1] << " bar";
+}
 
 // Methane, ethane and propane with aij 0.01, 0.02 and 0.005. The values come
 // from tools/corvane-literal-values.py, which evaluates every formula in double
@@ -106,10 +113,7 @@ TEST_P(CorvaneValueOrder, MatchesTheLiteralEvaluationBitForBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CorvaneValueOrder, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           return std::string(info.param.function) + "_" +
-                                  std::to_string(info.index);
-                         });
+                         test_support::CaseName());
 
 }  // namespace
 }  // namespace corvane_test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "compounds/component_file.h"
 #include "temp_directory.h"
 
@@ -72,7 +73,9 @@ TEST_P(ComponentFileTest, ReadsIdsAndCount) {
   EXPECT_EQ(list.count, GetParam().count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ComponentFileTest, ::testing::ValuesIn(kFileCases));
+INSTANTIATE_TEST_SUITE_P(Files, ComponentFileTest,
+                         ::testing::ValuesIn(kFileCases),
+                         test_support::CaseName());
 
 // Within the int range the reader behaves exactly as 18 reads of the C
 // library's "%*s %i", including where a failed read leaves the stream.

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "case_name.h"
 #include "corvane/corvane_data.h"
 #include "corvane_plugin.h"
 #include "temp_directory.h"
@@ -129,7 +130,8 @@ TEST_P(InteractionFileTest, FillsTheSymmetricMatrixOfTheComponents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, InteractionFileTest,
-                         ::testing::ValuesIn(kInteractionCases));
+                         ::testing::ValuesIn(kInteractionCases),
+                         test_support::CaseName());
 
 TEST(CorvaneBlock, SameCompoundTwiceFillsBothSlots) {
   const CorvaneBlock block("A 1921 B 1921", "k12 0.05");

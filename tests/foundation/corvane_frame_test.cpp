@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "corvane_plugin.h"
 #include "death_test_pattern.h"
 #include "tab_separated.h"
@@ -85,6 +86,8 @@ TEST_P(CorvaneRefusalTest, ReportsWithCodeOneAndWritesNothing) {
             std::vector<double>(refusal.x.size() * refusal.x.size(), 0.0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Corvane, CorvaneRefusalTest, ::testing::ValuesIn(kRefusals));
+INSTANTIATE_TEST_SUITE_P(Corvane, CorvaneRefusalTest,
+                         ::testing::ValuesIn(kRefusals),
+                         test_support::CaseName());
 
 }  // namespace

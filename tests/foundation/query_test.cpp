@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "corvane_plugin.h"
 #include "tab_separated.h"
 #include "temp_directory.h"
@@ -165,7 +166,8 @@ TEST_P(QueryListTest, CountAndLabelsFollowTheComponentFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, QueryListTest, ::testing::ValuesIn(kListCases));
+INSTANTIATE_TEST_SUITE_P(Files, QueryListTest, ::testing::ValuesIn(kListCases),
+                         test_support::CaseName());
 
 // The file is read on every call: a changed file changes the answers at once.
 TEST_F(QueryTest, ReadsTheComponentFileOnEveryCall) {

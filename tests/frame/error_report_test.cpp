@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "guarded_call.h"
 #include "test_plugin_instance.h"
 
@@ -150,7 +151,8 @@ TEST_P(ErrorReportTest, ReportsOnceAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TestPlugin, ErrorReportTest, ::testing::ValuesIn(kBadCalls));
+    TestPlugin, ErrorReportTest, ::testing::ValuesIn(kBadCalls),
+    test_support::CaseName());
 
 // The two lengths that the reports must carry, counted by hand.
 TEST(ErrorReportTest, LengthBytesOfTheCountAndMagnitudeTexts) {

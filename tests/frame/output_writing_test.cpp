@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "derivative_check.h"
 #include "guarded_call.h"
 #include "test_plugin_instance.h"
@@ -119,7 +120,8 @@ TEST_P(OutputWritingTest, AcceptsNullArraysThatAreNotAskedFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TestPlugin, OutputWritingTest, ::testing::ValuesIn(kSuccesses));
+    TestPlugin, OutputWritingTest, ::testing::ValuesIn(kSuccesses),
+    test_support::CaseName());
 
 // A NaN argument passes the magnitude check and the call succeeds.
 TEST(OutputWritingTest, NaNArgumentPasses) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "case_name.h"
 #include "halvisk_mixture.h"
 
 namespace {
@@ -45,7 +46,8 @@ TEST_P(CostaldDensity, MatchesTheCorrelation) {
   EXPECT_NEAR(e.value, d.expected, 1e-12 * d.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CostaldDensity, ::testing::ValuesIn(kDensities));
+INSTANTIATE_TEST_SUITE_P(Cases, CostaldDensity, ::testing::ValuesIn(kDensities),
+                         test_support::CaseName());
 
 TEST(CostaldDensity, PressureRowAndColumnAreZero) {
   const Mixture mixture(std::vector<int>{1, 2});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "derivative_check.h"
 #include "halvisk_mixture.h"
 
@@ -60,6 +61,7 @@ TEST_P(HalviskDerivatives, AgreeWithCentralDifferences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixtures, HalviskDerivatives,
-                         ::testing::ValuesIn(kPoints));
+                         ::testing::ValuesIn(kPoints),
+                         test_support::CaseName());
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "case_name.h"
 #include "compounds/compound_database.h"
 #include "halvisk_mixture.h"
 #include "reference_entry.h"
@@ -108,7 +109,8 @@ TEST_P(EdgeStates, EveryFiniteEntryIsRightAtEveryRequest) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EdgeStates, ::testing::ValuesIn(kStates));
+INSTANTIATE_TEST_SUITE_P(Table, EdgeStates, ::testing::ValuesIn(kStates),
+                         test_support::CaseName());
 
 bool all_finite(const std::vector<double>& entries) {
   for (const double v : entries) {

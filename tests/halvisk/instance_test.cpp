@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "halvisk/halvisk_data.h"
 #include "halvisk_mixture.h"
 #include "refusal.h"
@@ -163,7 +164,8 @@ TEST_P(HalviskRefusal, ReportsAndWritesNothing) {
   halvisk_test::expect_refusal(mixture, r.function, 2, r.x, r.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, HalviskRefusal, ::testing::ValuesIn(kRefusals));
+INSTANTIATE_TEST_SUITE_P(Calls, HalviskRefusal, ::testing::ValuesIn(kRefusals),
+                         test_support::CaseName());
 
 // The contract assertions name the function's own source unit.
 TEST(HalviskContractDeathTest, AssertionsNameTheFunction) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "halvisk_mixture.h"
 
 namespace {
@@ -117,7 +118,8 @@ TEST_P(BubblePoint, LiquidAndVapourAreInEquilibrium) {
   EXPECT_GT(std::fabs(mu_liquid[0] - mu_liquid[1]), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mixtures, BubblePoint, ::testing::ValuesIn(kBubbles));
+INSTANTIATE_TEST_SUITE_P(Mixtures, BubblePoint, ::testing::ValuesIn(kBubbles),
+                         test_support::CaseName());
 
 struct PureCompound {
   const char* what;
@@ -128,11 +130,11 @@ struct PureCompound {
 void PrintTo(const PureCompound& c, std::ostream* os) { *os << c.what; }
 
 // Well below the critical point, where the vapour is nearly ideal and the
-// liquid volume negligible.
+// liquid volume negligible; monoethanolamine near its normal boiling point.
 const PureCompound kClapeyron[] = {
     {"methane at 100 K (Tr 0.52)", 1, 100},
     {"water at 300 K (Tr 0.46)", 1921, 300},
-    {"monoethanolamine near its normal boiling point, 443 K (Tr 0.66)", 1723, 443},
+    {"monoethanolamine at 443 K (Tr 0.66)", 1723, 443},
 };
 
 class ClausiusClapeyron : public ::testing::TestWithParam<PureCompound> {};
@@ -152,7 +154,8 @@ TEST_P(ClausiusClapeyron, VapourPressureSlopeMatchesHeatOfVaporization) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Compounds, ClausiusClapeyron,
-                         ::testing::ValuesIn(kClapeyron));
+                         ::testing::ValuesIn(kClapeyron),
+                         test_support::CaseName());
 
 struct PublishedDensity {
   const char* what;
@@ -183,6 +186,7 @@ TEST_P(PublishedLiquidDensity, CostaldIsWithinAFewPercent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Liquids, PublishedLiquidDensity,
-                         ::testing::ValuesIn(kPublished));
+                         ::testing::ValuesIn(kPublished),
+                         test_support::CaseName());
 
 }  // namespace

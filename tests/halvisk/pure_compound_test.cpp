@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "halvisk_mixture.h"
 #include "refusal.h"
 
@@ -140,7 +141,8 @@ TEST_P(MissingVapourPressure, IsRefusedBeforeAnythingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, MissingVapourPressure,
-                         ::testing::ValuesIn(kMissing));
+                         ::testing::ValuesIn(kMissing),
+                         test_support::CaseName());
 
 // Functions that do not need that compound's vapour pressure answer.
 TEST(MissingVapourPressureElsewhere, OtherFunctionsAnswer) {

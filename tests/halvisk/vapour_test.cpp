@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "case_name.h"
 #include "guarded_call.h"
 #include "halvisk_mixture.h"
 
@@ -112,7 +113,8 @@ TEST_P(IdealGasAtTheReferenceState, GivesTheDatabaseValuesExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Compounds, IdealGasAtTheReferenceState,
-                         ::testing::ValuesIn(kReferenceStates));
+                         ::testing::ValuesIn(kReferenceStates),
+                         test_support::CaseName());
 
 // The mixture's entries per slot are the pure compounds' ones.
 TEST(IdealGasMixture, EnthalpyIsTheWeightedSumOfThePureGases) {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "case_name.h"
 #include "halvisk_mixture.h"
 
 namespace {
@@ -47,7 +48,8 @@ TEST_P(EntropyOfAnAbsentComponent, IsDropped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fractions, EntropyOfAnAbsentComponent,
-                         ::testing::ValuesIn(kAbsent));
+                         ::testing::ValuesIn(kAbsent),
+                         test_support::CaseName());
 
 TEST(EntropyOfAnAbsentComponent, NaNIsNotZero) {
   const Mixture pair(std::vector<int>{1, 2});
