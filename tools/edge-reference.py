@@ -28,8 +28,8 @@ import sys
 try:
     import mpmath as mp
 except ImportError:
-    sys.exit("tools/edge-reference.py needs mpmath; install it as root "
-             "with: apt-get install python3-mpmath")
+    sys.exit("%s needs mpmath; install it as root with: "
+             "apt-get install python3-mpmath" % sys.argv[0])
 
 mp.mp.dps = 800
 STEP = mp.mpf("1e-30")
