@@ -69,7 +69,8 @@ struct Region2GammaPi {
 // Ts(p): alpha_first = α′ and beta_first, beta_second = β′, β″ = τ′, τ″.
 // alpha_tiny: α stands for a positive number so small that its negative
 // powers overflow, or that it rounds to 0 (π = p/10 for the smallest positive
-// p); a zero factor times such a power is then 0, not 0·∞.
+// p); a zero factor times such a power is then 0, not 0·∞. vvap_pt sets it
+// at every p, since its powers of π overflow for a normal π too.
 struct Bases {
   double alpha, beta;
   double alpha_first, beta_first, beta_second;

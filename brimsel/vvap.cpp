@@ -1,7 +1,7 @@
 // vvap_pt: specific volume of steam [m3/kg] at p [bar] and T [K] by region 2:
 // v = 0.01 R·T·(1 + C2)/p with C2 = π·γ^r_π; the ideal-gas part gives the 1
-// and 0.01 converts bar to kPa. Where π = p/10 is subnormal (p below
-// 2.2e-307 bar) C2/p is summed as it stands instead.
+// and 0.01 converts bar to kPa. It is evaluated as 0.01 R·T/p + 0.01 R·T·D
+// with D = C2/p = 0.1·γ^r_π summed as it stands, at every p.
 #include "brimsel/region2.h"
 #include "brimsel/state_function.h"
 #include "brimsel/water_constants.h"
@@ -10,36 +10,17 @@ namespace {
 
 using brimsel::PointDerivatives;
 
-// v and its derivatives from C2 and its derivatives, divided by p as the
-// formula stands.
-PointDerivatives volume_from_C2(double p, double T, const PointDerivatives& C2,
-                                int order) {
-  using brimsel::R001;
-  using brimsel::R002;
-  const double one_plus_C2 = 1 + C2.value;
-  const double p2 = p * p;
-  PointDerivatives v;
-  v.value = R001 * T * one_plus_C2 / p;
-  if (order >= 1) {
-    v.p = R001 * T * C2.p / p - R001 * T * one_plus_C2 / p2;
-    v.T = R001 * T * C2.T / p + R001 * one_plus_C2 / p;
-  }
-  if (order >= 2) {
-    v.pp = R001 * T * C2.pp / p - 2 * R001 * T * C2.p / p2 +
-           R002 * T * one_plus_C2 / (p2 * p);
-    v.pT = R001 * C2.p / p + R001 * T * C2.pT / p - R001 * one_plus_C2 / p2 -
-           R001 * T * C2.T / p2;
-    v.TT = R001 * T * C2.TT / p + 2 * R001 * C2.T / p;
-  }
-  return v;
-}
-
 // v = 0.01 R·T/p + 0.01 R·T·D and its derivatives from D = C2/p = 0.1·γ^r_π
-// and its derivatives. Where π is subnormal, C2 and its T-derivatives keep
-// only the few digits of π, which dividing by p cannot restore; D has no
-// factor π. The ideal-gas terms 0.01 R·T/p, −0.01 R·T/p² and 0.02 R·T/p³ are
-// divided by p one factor at a time, so that each overflows only where the
-// exact entry it dominates leaves the range of doubles.
+// and its derivatives. D has no factor π: where π is subnormal, C2 and its
+// T-derivatives would keep only the few digits of π, which dividing by p
+// cannot restore. D and its derivatives stay finite as p goes to 0, so the
+// ideal-gas terms 0.01 R·T/p, −0.01 R·T/p², 0.02 R·T/p³, 0.01 R/p and
+// −0.01 R/p² alone go beyond the range of doubles there, and with them the
+// entries that they dominate, with their signs; dividing (1 + C2) and C2's
+// derivatives by p, p² and p³ instead overflows terms of opposite signs,
+// whose sum is NaN. The ideal-gas terms are divided by p one factor at a
+// time, so that each overflows only where the exact entry it dominates
+// leaves the range of doubles.
 PointDerivatives volume_from_C2_per_p(double p, double T,
                                       const PointDerivatives& D, int order) {
   using brimsel::R001;
@@ -64,19 +45,17 @@ PLUGIN_EXPORT int vvap_pt(PROPERTY_PARAMETERS) {
   using namespace brimsel;
   return state_function(
       "vvap", PROPERTY_CALL, [](double p, double T, int order) {
-        const Bases bases = region2_residual_bases(
+        Bases bases = region2_residual_bases(
             p, reduce_temperature(kRegion2Temperature, T, order));
-        if (bases.alpha_tiny) {
-          return volume_from_C2_per_p(
-              p, T,
-              kRegion2PiPerBar * table_sum<PointDerivatives, Region2GammaPi>(
-                                     kRegion2Residual, bases, order),
-              order);
-        }
-        return volume_from_C2(
+        // The terms of D's second p-derivative reach π^(I−3), for I = 1 π^−2,
+        // which overflows below π = 7.5e-155, not only where π is subnormal.
+        // Their zero factors (the derivatives of π^0 and π^1 past their last
+        // non-zero order) are taken as 0 at every p, as for a tiny π.
+        bases.alpha_tiny = true;
+        return volume_from_C2_per_p(
             p, T,
-            table_sum<PointDerivatives, Region2PiGammaPi>(kRegion2Residual,
-                                                          bases, order),
+            kRegion2PiPerBar * table_sum<PointDerivatives, Region2GammaPi>(
+                                   kRegion2Residual, bases, order),
             order);
       });
 }

@@ -11,7 +11,9 @@
 // whole (nan, inf and exponents included) that a double holds, and D an
 // integer of at most 2 (a negative D asks for the value alone, as 0 does);
 // otherwise one line names the argument and the run ends with exit status 2.
-// A wrong number of arguments X is left to the library to report.
+// A missing LIBRARY, command, FUNCTION or DERIVREQUEST and a wrong command
+// are named the same way, followed by the usage. A wrong number of arguments
+// X is left to the library to report.
 //
 // Results go to standard output; everything else goes to standard error:
 // the library's error reports (exit status 1), and, when a mixture library's
@@ -40,6 +42,12 @@ int usage() {
                "usage: thermohost LIBRARY table\n"
                "       thermohost LIBRARY eval FUNCTION DERIVREQUEST X...\n");
   return kBadCommandLine;
+}
+
+// Names what the command line lacks, then shows the usage.
+int missing(const std::string& what) {
+  std::fprintf(stderr, "thermohost: %s is missing\n", what.c_str());
+  return usage();
 }
 
 // One property call as the command line gives it.
@@ -150,11 +158,13 @@ void tell_missing_components(const host::Plugin& plugin) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) return usage();
+  if (argc < 2) return missing("LIBRARY");
+  if (argc < 3) return missing("the command (table or eval)");
   const std::string command = argv[2];
   std::optional<Call> call;
   if (command == "eval") {
-    if (argc < 5) return usage();
+    if (argc < 4) return missing("FUNCTION of eval");
+    if (argc < 5) return missing("DERIVREQUEST of " + std::string(argv[3]));
     call = read_call(argc, argv);
     if (!call) return kBadCommandLine;
   } else if (command == "table") {

@@ -34,8 +34,9 @@ try:
     import mpmath
     from mpmath import mp, mpf
 except ImportError:
-    sys.exit("tools/corvane-reference.py needs mpmath; install it as root "
-             "with: apt-get install python3-mpmath")
+    # Named as it was run: another program that imports this one is named too.
+    sys.exit("%s needs mpmath; install it as root with: "
+             "apt-get install python3-mpmath" % sys.argv[0])
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 COMPOUNDS = os.path.join(HERE, "..", "compounds", "compounds.tsv")

@@ -28,8 +28,8 @@ import sys
 try:
     import mpmath as mp
 except ImportError:
-    sys.exit("tools/edge-reference.py needs mpmath; install it as root "
-             "with: apt-get install python3-mpmath")
+    sys.exit("%s needs mpmath; install it as root with: "
+             "apt-get install python3-mpmath" % sys.argv[0])
 
 mp.mp.dps = 800
 STEP = mp.mpf("1e-30")
@@ -227,5 +227,8 @@ for fn, x, wanted in [
         ("vvap_pt", [1e-315, 300], ["g1", "h01", "h11"]),
         ("vvap_pt", [1e-320, 1000], ["h11"]),
         ("vvap_pt", [5e-324, 300], ["v", "g0", "g1", "h00", "h01", "h11"]),
+        ("vvap_pt", [1e-300, 1], ["v", "g0", "g1", "h00", "h01", "h11"]),
+        ("vvap_pt", [1e-200, 2000], ["v", "g0", "g1", "h00", "h01", "h11"]),
+        ("vvap_pt", [1e-305, 1e9], ["v", "g0", "g1", "h00", "h01", "h11"]),
 ]:
     entries(fn, [], x, wanted, set())

@@ -1,9 +1,10 @@
 // Steam at pressures near and below the smallest normal double, down to the
 // smallest positive one, where π = p/10 is subnormal or rounds to 0 and
-// 1/π overflows: every entry whose exact value is within the range of doubles
-// comes back finite and right relative to itself, and every entry whose
-// exact value is beyond it as the infinity of its sign, at every derivative
-// request that writes it.
+// 1/π overflows, and at pressures where 1/p^2 or 1/p^3 overflows at very low
+// and very high temperatures: every entry whose exact value is within the
+// range of doubles comes back finite and right relative to itself, and every
+// entry whose exact value is beyond it as the infinity of its sign, at every
+// derivative request that writes it.
 //
 // References: tools/edge-reference.py (mpmath at 800 digits from the
 // coefficient tables, derivatives by central differences).
@@ -36,6 +37,9 @@ void PrintTo(const SmallPressure& s, std::ostream* os) { *os << s.what; }
 // summed from at 300 K.
 constexpr double kRounding = 5e-15;
 constexpr double kCancelling = 7e-14;
+// ∂²v/∂T² of steam at 1e9 K: 0.01 R·(T·D_TT + 2·D_T) for the residual part
+// D, whose two terms cancel to about τ = 5.4e-7 of each (1.8e-9 measured).
+constexpr double kHotCancelling = 7e-9;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 const SmallPressure kStates[] = {
@@ -103,6 +107,33 @@ const SmallPressure kStates[] = {
       {"h00", kInfinity},
       {"h01", -kInfinity},
       {"h11", -2.4190416573091808e-5}}},
+    // π normal but 1/p^2 and 1/p^3 beyond the range of doubles: the ideal-gas
+    // terms overflow and set the sign, the residual part stays finite. At
+    // 1 K, where the powers of τ − 0.5 = 539.5 are large, above about 1511 K,
+    // where the residual part of v grows with p, and at 1e9 K.
+    {"vvap_pt at 1e-300 bar and 1 K", "vvap_pt", {1e-300, 1.0}, kRounding,
+     {{"v", 4.6152599999999998e+297},
+      {"g0", -kInfinity},
+      {"g1", 4.6152599999999998e+297},
+      {"h00", kInfinity},
+      {"h01", -kInfinity},
+      {"h11", -17213014395545.84}}},
+    {"vvap_pt at 1e-200 bar and 2000 K", "vvap_pt", {1e-200, 2000.0},
+     kRounding,
+     {{"v", 9.23052e+200},
+      {"g0", -kInfinity},
+      {"g1", 4.61526e+197},
+      {"h00", kInfinity},
+      {"h01", -kInfinity},
+      {"h11", -2.818598933855812e-10}}},
+    {"vvap_pt at 1e-305 bar and 1e9 K", "vvap_pt", {1e-305, 1e9}, kRounding,
+     {{"v", kInfinity},
+      {"g0", -kInfinity},
+      {"g1", 4.6152599999999999e+302},
+      {"h00", kInfinity},
+      {"h01", -kInfinity}}},
+    {"∂²v/∂T² of steam at 1e-305 bar and 1e9 K", "vvap_pt", {1e-305, 1e9},
+     kHotCancelling, {{"h11", -1.8313681310079668e-27}}},
 };
 
 class SmallPressures : public brimsel_test::BrimselTest,

@@ -1,7 +1,8 @@
 // The command-line host as a user runs it. The command must be table or
 // eval, every number must be a number as a whole that a double holds and
-// DERIVREQUEST an integer of at most 2; anything else ends the run with exit
-// status 2 and one line naming the argument, before the library is loaded.
+// DERIVREQUEST an integer of at most 2; anything else, and a missing LIBRARY,
+// command, FUNCTION or DERIVREQUEST, ends the run with exit status 2 and one
+// line naming the argument, before the library is loaded.
 // A library named by a file in the working directory is loaded from there.
 // A mixture library without components is reported once, with what the
 // working directory holds under its component file's name; a wrong argument
@@ -145,6 +146,15 @@ const HostCase kCases[] = {
      "thermohost: f3_liq: error 1: 5 or more arguments expected. Called with "
      "4\n",
      ""},
+    // Each argument that the command line lacks is named before the usage.
+    {"NoArgument", nullptr, nullptr, {}, 2,
+     "thermohost: LIBRARY is missing\n" + kUsage, ""},
+    {"NoCommand", nullptr, nullptr, {BRIMSEL_LIBRARY}, 2,
+     "thermohost: the command (table or eval) is missing\n" + kUsage, ""},
+    {"NoFunction", nullptr, nullptr, {BRIMSEL_LIBRARY, "eval"}, 2,
+     "thermohost: FUNCTION of eval is missing\n" + kUsage, ""},
+    {"NoDerivrequest", nullptr, nullptr, {BRIMSEL_LIBRARY, "eval", "Tsat_p"},
+     2, "thermohost: DERIVREQUEST of Tsat_p is missing\n" + kUsage, ""},
     {"UnknownCommand", nullptr, nullptr, {BRIMSEL_LIBRARY, "frobnicate"}, 2,
      "thermohost: unknown command \"frobnicate\"\n" + kUsage, ""},
     {"ArgumentAfterTable", nullptr, nullptr,
