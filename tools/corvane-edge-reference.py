@@ -34,7 +34,7 @@ mpmath, mp, mpf = floor.mpmath, floor.mp, floor.mpf
 
 LARGEST_DOUBLE = mpf(sys.float_info.max)
 HELIUM, HYDROGEN, METHANE, ETHANE, CO2, WATER = 913, 902, 1, 2, 909, 1921
-N_NONACOSANE = 82
+METHANOL, ETHANOL, N_HEXANE, N_NONACOSANE = 1101, 1102, 11, 82
 
 # name, compound IDs, interaction parameters (upper triangle), T, P, mole
 # fractions, functions.
@@ -50,6 +50,19 @@ STATES = [
      [1, 1e-9], ["f2_liq"]),
     ("water_helium_1e-9_1.3e-80bar", [WATER, HELIUM], [0.02], 10, 1.3e-80,
      [1, 1e-9], ["f2_liq"]),
+    ("water_helium_1e-9_kij0.03", [WATER, HELIUM], [0.03], 10, 1e-80,
+     [1, 1e-9], ["f2_liq"]),
+    # Ordinary mole fractions, but a temperature and pressure where phi of
+    # the hydrogen-rich liquid overflows while its fugacity does not.
+    ("hydrogen_alcohols_hexane_1.07K", [HYDROGEN, ETHANOL, METHANOL, N_HEXANE],
+     [0.0133, -0.021, 0.0609, 0.0963, 0.0202, 0.0652], 1.0682203144784219,
+     5.9197053825303935e-77,
+     [0.42202021511607796, 0.20803606816742198, 0.27836009128199496,
+      0.091583625434505142], ["f1_liq"]),
+    # A subnormal mole fraction at the pressure floor: z_k P underflows.
+    ("water_co2_methanol_1e-320", [WATER, CO2, METHANOL],
+     [0.0788, 0.0341, 0.006], 16.498448398159717, 1e-80, [1, 1e-320, 1e-300],
+     ["f2_liq", "s_vap"]),
 ]
 
 

@@ -10,7 +10,9 @@
 // its sign, and every other entry within a small multiple of itself.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,14 +24,27 @@ namespace corvane_test {
 namespace {
 
 // Relative to each entry, about four times the largest error measured: over
-// the table but for the water-helium rows (5.5e-14, the entropy's (z1, z2)
-// entries); in those rows, where ln phi of the trace of helium is about 694,
-// the value and gradient (3.5e-13, about three ulps of ln phi) and the
-// Hessian (2.0e-12, the (z1, z1) entry, whose ln phi_11 is a difference of
-// terms a thousand times larger).
+// the entropy rows and the fugacities whose ln phi is formed without large
+// cancelling terms, 5.5e-14 (the entropy's (z1, z2) entries). In the
+// fugacities of a trace whose ln phi is some hundreds (helium in water, the
+// hydrogen-rich liquid at 1 K, carbon dioxide in water at the pressure
+// floor), phi carries the absolute rounding of ln phi, a few of its ulps:
+// the value and gradient 5.8e-13 (five ulps of ln phi = 660), the Hessian
+// 2.0e-12 (the (z1, z1) entry of helium in water, whose ln phi_11 is a
+// difference of terms a thousand times larger).
 constexpr double kTolerance = 2e-13;
-constexpr double kLargeLnphiTolerance = 1.5e-12;
+constexpr double kLargeLnphiTolerance = 2.5e-12;
 constexpr double kLargeLnphiHessianTolerance = 8e-12;
+const char* const kLargeLnphiStates[] = {"water_helium", "hydrogen_alcohols", "water_co2_methanol"};
+constexpr double kSubnormalStep = std::numeric_limits<double>::denorm_min();
+
+bool has_large_lnphi(const Reference& r) {
+  if (r.function[0] != 'f') return false;
+  for (const char* prefix : kLargeLnphiStates) {
+    if (r.state.rfind(prefix, 0) == 0) return true;
+  }
+  return false;
+}
 
 std::string entry_fault(const std::string& label, double got, double exact,
                         double tolerance) {
@@ -40,7 +55,11 @@ std::string entry_fault(const std::string& label, double got, double exact,
     out << ' ' << label << ": " << got << " against " << exact;
     return out.str();
   }
-  const double error = std::fabs(got - exact) / std::fabs(exact);
+  // Below the normal range a result keeps only the digits that the subnormal
+  // spacing leaves: a few of its steps are allowed besides.
+  const double difference = std::fabs(got - exact);
+  if (std::fabs(exact) < DBL_MIN && difference <= 4 * kSubnormalStep) return "";
+  const double error = difference / std::fabs(exact);
   if (error <= tolerance) return "";
   out << ' ' << label << ": " << got << " against " << exact << " (relative error "
       << error << ")";
@@ -58,7 +77,7 @@ TEST_P(CorvaneEdgeStates, EveryEntryIsRightAtEveryRequest) {
     const host::Evaluation e = mixture.evaluate(r.function, derivrequest, r.x);
     ASSERT_EQ(e.status, 0);
     ASSERT_TRUE(e.errors.empty());
-    const bool large_lnphi = r.state.rfind("water_helium", 0) == 0;
+    const bool large_lnphi = has_large_lnphi(r);
     const double tolerance = large_lnphi ? kLargeLnphiTolerance : kTolerance;
     const double hessian_tolerance = large_lnphi ? kLargeLnphiHessianTolerance : kTolerance;
     std::string faults = entry_fault("value", e.value, r.value, tolerance);
