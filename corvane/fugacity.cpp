@@ -33,10 +33,10 @@ enum class Form { as_written, scaled };
 // written leaves the range of doubles before the entry does.
 constexpr double kPlainLnphi = 300;
 constexpr double kPlainZkP = 1e-150;
-// A quick test that implies the bounds above, from numbers at hand: phi
-// within [1e-130, 1e130] and a value of at least 1e-20 bar (so that
-// |z_k P| >= 1e-20 / 1e130).
-constexpr double kQuickPhiLow = 1e-130;
+// A quick test that implies the bounds above, from numbers at hand: phi at
+// most 1e130 and a value of at least 1e-20 bar in magnitude. As |z_k P| is
+// at most 1e24, the value's bound gives phi >= 1e-44, and with phi <= 1e130
+// it gives |z_k P| >= 1e-150.
 constexpr double kQuickPhiHigh = 1e130;
 constexpr double kQuickValueLow = 1e-20;
 
@@ -95,8 +95,7 @@ bool fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
     result.value = to_double(phi_times(1, true, true));
   } else {
     result.value = (z_k * phi) * P;
-    undecided = !(phi >= kQuickPhiLow && phi <= kQuickPhiHigh &&
-                  std::fabs(result.value) >= kQuickValueLow);
+    undecided = !(phi <= kQuickPhiHigh && std::fabs(result.value) >= kQuickValueLow);
   }
   if (order < 1) return undecided;
 

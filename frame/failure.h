@@ -25,6 +25,9 @@ inline constexpr char kMagnitude[] = "|x| > 1e12";
 // A pressure other than 0 whose magnitude is below the floor of a library
 // that cannot hold its accuracy there; one message per floor value.
 inline constexpr char kPressureBelow1eMinus80[] = "0 < |P| < 1e-80 bar";
+// Mole fractions not all 0 whose largest magnitude is below the floor of a
+// library that cannot hold its results in the range of doubles there.
+inline constexpr char kMoleFractionsBelow1eMinus10[] = "0 < max |z| < 1e-10";
 inline constexpr char kNoConvergence[] = "No converge z inicial";
 inline constexpr char kMissingEquation200[] =
     "Falta la ecuacion 200 de chemsep";

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "compounds/compound_database.h"
+#include "corvane/composition_floor.h"
 #include "corvane/pressure_floor.h"
 #include "frame/failure.h"
 #include "frame/property_frame.h"
@@ -208,7 +209,13 @@ void call(const TableEntry& entry, const void* data, int derivrequest,
                               &record, &out.report);
 }
 
-enum class Expected { kCountError, kMagnitudeError, kPressureFloorError, kComputed };
+enum class Expected {
+  kCountError,
+  kMagnitudeError,
+  kPressureFloorError,
+  kCompositionFloorError,
+  kComputed
+};
 
 Expected expected_outcome(const TableEntry& entry, const InstanceFacts& facts,
                           int nargs, const double* x) {
@@ -225,6 +232,9 @@ Expected expected_outcome(const TableEntry& entry, const InstanceFacts& facts,
   }
   if (is_corvane() && corvane::below_pressure_floor(x[1])) {
     return Expected::kPressureFloorError;
+  }
+  if (is_corvane() && corvane::below_composition_floor(x + 2, nargs - 2)) {
+    return Expected::kCompositionFloorError;
   }
   return Expected::kComputed;
 }
@@ -267,6 +277,11 @@ void check_outcome(const TableEntry& entry, Expected expected, int nargs,
       require(out.report.count == 1 && out.report.code == frame::kCodeMagnitude &&
                   out.report.text == corvane::kPressureFloorMessage,
               "pressure below the floor not reported with code 4", name);
+      return;
+    case Expected::kCompositionFloorError:
+      require(out.report.count == 1 && out.report.code == frame::kCodeMagnitude &&
+                  out.report.text == corvane::kCompositionFloorMessage,
+              "mole fractions below the floor not reported with code 4", name);
       return;
     case Expected::kComputed:
       break;
