@@ -9,12 +9,11 @@ doubles, a trace component whose fugacity coefficient overflows while its
 fugacity does not, a zero mole fraction beside such a coefficient, a
 coefficient near the largest double whose derivatives overflow.
 
-The model and the root of the phase are those of
+The model, the root of the phase and the derivatives are those of
 tools/corvane-floor-reference.py (mpmath, Newton's method from outside all
-roots). Derivatives come from mpmath's numerical differentiation: through
-each argument's scale (steps relative to the argument) where the argument is
-not 0, through a shift of it where it is 0 (the fugacity is analytic in its
-own mole fraction there).
+roots, numerical differentiation through each argument's scale where it is
+not 0 and through a shift of it where it is 0: the fugacity is analytic in
+its own mole fraction there).
 
 An exact entry beyond the largest double is written as inf or -inf with its
 sign. Needs python3-mpmath. Writes tests/corvane/data/edge_reference.tsv:
@@ -74,40 +73,6 @@ def digits_for(x):
     return 60 + 2 * max(0, int(-mpmath.log10(smallest)))
 
 
-def derivatives(model, x, liquid, function):
-    """Value, gradient and row-major Hessian of `function` at x.
-
-    With g(s) = f(y_0(s_0), y_1(s_1), ...), y_v(s) = x_v s where x_v is not 0
-    and y_v(s) = s - 1 where it is, df/dx_v = dg/ds_v / c_v at s = 1 with
-    c_v = x_v or 1."""
-    x = [mpf(float(v)) for v in x]
-    nvars = len(x)
-    ones = [mpf(1)] * nvars
-    c = [v if v != 0 else mpf(1) for v in x]
-
-    def g(*s):
-        y = [xv * sv if xv != 0 else sv - 1 for xv, sv in zip(x, s)]
-        value = model.functions(*y, liquid=liquid)[function]
-        if isinstance(value, mpmath.mpc):
-            raise ValueError("not real")
-        return value
-
-    value = g(*ones)
-    gradient = []
-    hessian = [[None] * nvars for _ in range(nvars)]
-    for v in range(nvars):
-        order = [0] * nvars
-        order[v] = 1
-        gradient.append(mpmath.diff(g, ones, tuple(order)) / c[v])
-        for w in range(v, nvars):
-            order = [0] * nvars
-            order[v] += 1
-            order[w] += 1
-            hessian[v][w] = hessian[w][v] = (
-                mpmath.diff(g, ones, tuple(order)) / (c[v] * c[w]))
-    return value, gradient, [h for row in hessian for h in row]
-
-
 def text(v):
     if abs(v) > LARGEST_DOUBLE:
         return "inf" if v > 0 else "-inf"
@@ -124,8 +89,8 @@ def main():
         x = [float(T), float(P)] + [float(v) for v in z]
         mp.dps = digits_for(x)
         for function in functions:
-            value, gradient, hessian = derivatives(
-                model, x, function.endswith("_liq"), function)
+            value, gradient, hessian = floor.derivatives(
+                model, x, function.endswith("_liq"), [function])[function]
             out.write("\t".join([
                 name, ",".join(map(str, ids)),
                 ",".join(map(str, aij)) if aij else "-",

@@ -100,16 +100,20 @@ def model_of(ids, aij):
                            root=phase_root)
 
 
-def derivatives(model, x, liquid):
-    """For every function of the phase: value, gradient and row-major
-    Hessian at x, or None where the exact function is not real there.
+def derivatives(model, x, liquid, functions=None):
+    """For every function of the phase (or those named in `functions`):
+    value, gradient and row-major Hessian at x, or None where the exact
+    function is not real there.
 
     Each argument is differentiated through its scale: with
-    g(s) = f(x_0 s_0, x_1 s_1, ...), df/dx_v = dg/ds_v / x_v at s = 1, so
-    that the steps of the differences are relative to each argument."""
+    g(s) = f(y_0(s_0), y_1(s_1), ...) and y_v(s) = x_v s,
+    df/dx_v = dg/ds_v / x_v at s = 1, so that the steps of the differences
+    are relative to each argument. An argument that is 0 is moved instead:
+    y_v(s) = s - 1 and df/dx_v = dg/ds_v."""
     x = [mpf(float(v)) for v in x]
     nvars = len(x)
     ones = [mpf(1)] * nvars
+    c = [v if v != 0 else mpf(1) for v in x]
 
     # Keyed by the working precision too: the differences evaluate the
     # centre point at raised precision, where the value at the caller's
@@ -117,7 +121,8 @@ def derivatives(model, x, liquid):
     @functools.lru_cache(maxsize=None)
     def at_precision(prec, *scales):
         try:
-            return model.functions(*[xv * sv for xv, sv in zip(x, scales)],
+            return model.functions(*[xv * sv if xv != 0 else sv - 1
+                                     for xv, sv in zip(x, scales)],
                                    liquid=liquid)
         except (TypeError, ValueError, ZeroDivisionError):
             return None
@@ -126,7 +131,7 @@ def derivatives(model, x, liquid):
         return at_precision(mp.prec, *scales)
 
     out = {}
-    for name in list(at(*ones) or []):
+    for name in functions or list(at(*ones) or []):
         def g(*scales):
             values = at(*scales)
             if values is None or isinstance(values[name], mpmath.mpc):
@@ -139,13 +144,13 @@ def derivatives(model, x, liquid):
             for v in range(nvars):
                 order = [0] * nvars
                 order[v] = 1
-                gradient.append(mpmath.diff(g, ones, tuple(order)) / x[v])
+                gradient.append(mpmath.diff(g, ones, tuple(order)) / c[v])
                 for w in range(v, nvars):
                     order = [0] * nvars
                     order[v] += 1
                     order[w] += 1
                     hessian[v][w] = hessian[w][v] = (
-                        mpmath.diff(g, ones, tuple(order)) / (x[v] * x[w]))
+                        mpmath.diff(g, ones, tuple(order)) / (c[v] * c[w]))
             out[name] = (value, gradient, [h for row in hessian for h in row])
         except ValueError:
             out[name] = None

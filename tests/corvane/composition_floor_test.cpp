@@ -13,18 +13,13 @@
 #include <vector>
 
 #include "corvane_mixture.h"
-#include "guarded_call.h"
+#include "floor_refusal.h"
 
 namespace corvane_test {
 namespace {
 
 constexpr double kFloor = 1e-10;
 constexpr char kFloorMessage[] = "0 < max |z| < 1e-10";
-constexpr int kCodeRange = 4;
-
-const std::vector<std::string> kFunctions = {
-    "rho_liq", "rho_vap", "h_liq", "h_vap", "s_liq", "s_vap",
-    "f1_liq",  "f1_vap",  "f2_liq", "f2_vap"};
 
 struct Refused {
   const char* name;
@@ -38,20 +33,8 @@ class CorvaneCompositionFloorRefusal : public ::testing::TestWithParam<Refused> 
 
 TEST_P(CorvaneCompositionFloorRefusal, EveryFunctionReportsTheFloorAndWritesNothing) {
   const CorvaneMixture mixture({kMethane, kEthane});
-  const std::vector<double> x = {300, 1, GetParam().z1, GetParam().z2};
-  for (const std::string& function : kFunctions) {
-    for (int derivrequest = 0; derivrequest <= 2; ++derivrequest) {
-      test_support::GuardedCall call(4);
-      EXPECT_EQ(call.run(corvane_plugin().function(function), mixture.data(),
-                         derivrequest, 4, x.data(), 17),
-                17)
-          << function;
-      ASSERT_EQ(call.recorder.reports.size(), 1u) << function;
-      EXPECT_EQ(call.recorder.reports[0].code, kCodeRange) << function;
-      EXPECT_EQ(call.recorder.reports[0].text, kFloorMessage) << function;
-      EXPECT_TRUE(call.untouched()) << function;
-    }
-  }
+  expect_every_function_refused(mixture, {300, 1, GetParam().z1, GetParam().z2},
+                                kFloorMessage);
 }
 
 // Each of the states past the first two stood for one way the results left
@@ -76,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CorvaneCompositionFloor, FloorZeroNaNAndTracesAreNotRefusedByIt) {
   const CorvaneMixture mixture({kMethane, kEthane});
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const std::string& function : kFunctions) {
+  for (const std::string& function : kEveryKindOfFunction) {
     SCOPED_TRACE(function);
     for (const std::vector<double>& x : std::vector<std::vector<double>>{
              {300, 1, kFloor, kFloor}, {300, 1, 0.0, -kFloor}, {300, 1, 1.0, 1e-300}}) {
@@ -101,7 +84,7 @@ TEST(CorvaneCompositionFloor, ThePressureFloorIsReportedFirst) {
   const CorvaneMixture mixture({kMethane, kEthane});
   const host::Evaluation e = mixture.evaluate("rho_vap", 0, {300, 1e-90, 1e-20, 1e-20});
   ASSERT_EQ(e.errors.size(), 1u);
-  EXPECT_EQ(e.errors[0].code, kCodeRange);
+  EXPECT_EQ(e.errors[0].code, 4);
   EXPECT_EQ(e.errors[0].text, "0 < |P| < 1e-80 bar");
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "corvane_mixture.h"
 #include "reference_table.h"
 
@@ -100,13 +101,7 @@ TEST_P(CorvaneEdgeStates, EveryEntryIsRightAtEveryRequest) {
 
 INSTANTIATE_TEST_SUITE_P(States, CorvaneEdgeStates,
                          ::testing::ValuesIn(read_reference_table(EDGE_REFERENCE)),
-                         [](const auto& info) {
-                           std::string name = info.param.state + "_" + info.param.function;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
-                         });
+                         test_support::CaseName());
 
 }  // namespace
 }  // namespace corvane_test

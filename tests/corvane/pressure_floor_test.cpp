@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "corvane_mixture.h"
-#include "guarded_call.h"
+#include "floor_refusal.h"
 #include "reference_table.h"
 
 namespace corvane_test {
@@ -29,11 +29,6 @@ namespace {
 
 constexpr double kFloor = 1e-80;
 constexpr char kFloorMessage[] = "0 < |P| < 1e-80 bar";
-constexpr int kCodeRange = 4;
-
-const std::vector<std::string> kFunctions = {
-    "rho_liq", "rho_vap", "h_liq", "h_vap", "s_liq", "s_vap",
-    "f1_liq",  "f1_vap",  "f2_liq", "f2_vap"};
 
 struct Refused {
   const char* name;
@@ -46,20 +41,7 @@ class CorvanePressureFloorRefusal : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(CorvanePressureFloorRefusal, EveryFunctionReportsTheFloorAndWritesNothing) {
   const CorvaneMixture mixture({kWater, kEthanol});
-  const std::vector<double> x = {300, GetParam().P, 0.4, 0.6};
-  for (const std::string& function : kFunctions) {
-    for (int derivrequest = 0; derivrequest <= 2; ++derivrequest) {
-      test_support::GuardedCall call(4);
-      EXPECT_EQ(call.run(corvane_plugin().function(function), mixture.data(),
-                         derivrequest, 4, x.data(), 17),
-                17)
-          << function;
-      ASSERT_EQ(call.recorder.reports.size(), 1u) << function;
-      EXPECT_EQ(call.recorder.reports[0].code, kCodeRange) << function;
-      EXPECT_EQ(call.recorder.reports[0].text, kFloorMessage) << function;
-      EXPECT_TRUE(call.untouched()) << function;
-    }
-  }
+  expect_every_function_refused(mixture, {300, GetParam().P, 0.4, 0.6}, kFloorMessage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 // NaN fails in the root search.
 TEST(CorvanePressureFloor, FloorZeroNegativeAndNaNAreNotRefusedByIt) {
   const CorvaneMixture mixture({kWater, kEthanol});
-  for (const std::string& function : kFunctions) {
+  for (const std::string& function : kEveryKindOfFunction) {
     const host::Evaluation floor = mixture.evaluate(function, 2, {300, kFloor, 0.4, 0.6});
     EXPECT_EQ(floor.status, 0) << function;
     EXPECT_TRUE(floor.errors.empty()) << function;
