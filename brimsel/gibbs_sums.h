@@ -88,7 +88,8 @@ struct Power {
 // The powers z^(E + k) of one base z in one row for the offsets k from
 // kLowest to kHighest, E being the row's exponent of that base (I or J).
 // Each is taken with pow once, however many terms of the row need it.
-// kTinyBase: z is a tiny positive base (Bases::alpha_tiny).
+// kTinyBase: a factor of 0 makes its term 0 whatever the power
+// (Bases::alpha_tiny).
 template <int kLowest, int kHighest, bool kTinyBase>
 class RowPowers {
  public:
@@ -114,9 +115,10 @@ class RowPowers {
   double at(int offset) const { return power_[offset - kLowest]; }
 
   // factor·z^(E + offset). A factor of 0 is the derivative of z^0 or z^1
-  // past its last non-zero order, 0 for every z but 0; for a tiny base it is
-  // taken as 0, where z^(E + offset) may have overflowed to ∞. Any other
-  // base forms the product, so that at z = 0 it is 0·∞ = NaN.
+  // past its last non-zero order, 0 for every z but 0; with kTinyBase it is
+  // taken as 0 even where z^(E + offset) is ∞ (an overflow, or z = 0 with a
+  // negative exponent, where 0 is the limit). Otherwise the product is
+  // formed, so that at z = 0 it is 0·∞ = NaN.
   double times_power(double factor, int offset) const {
     if constexpr (kTinyBase) {
       if (factor == 0) return 0.0;

@@ -4,9 +4,9 @@
 // A mole fraction of exactly 0 drops its slot's whole ideal-gas term, whose
 // mixing part z ln z vanishes in the limit. The mixing part of a tiny mole
 // fraction's gradient entry and diagonal Hessian entry is formed as written
-// wherever 1/z and 1/z^2 stay in the range of doubles, and from its
-// simplified form (-R and -R / z) where they leave it long before the entry
-// does.
+// wherever dsid = -1000 R / z and d2sid = 1000 R / z^2 stay in the range of
+// doubles, and from its simplified form (-R and -R / z) where they leave it
+// long before the entry does.
 //
 // The pressure slope of a liquid-like root is the difference of the ideal
 // gas's -R sum(z) / P and the departure's R (Z_P - B_P) / (Z - B), two terms
@@ -106,7 +106,7 @@ void entropy(const PengRobinson& pr, int order, frame::Result& result) {
                                        : sum_P + (lnZB_v + Lz_terms_v);
     } else {
       const int i = v - 2;
-      // (dsid z) 0.001 is -R; where 1/z overflows (z below about 4.6e-305)
+      // (dsid z) 0.001 is -R; where dsid overflows (z below about 4.6e-305)
       // that simplified form is taken instead.
       const double mixing_v = std::isfinite(dsid[i]) ? (dsid[i] * z[i]) * 0.001 : -kR;
       result.gradient[v] = (mixing_v + sid[i] * 0.001) + (lnZB_v + Lz_terms_v);
@@ -167,7 +167,7 @@ void entropy(const PengRobinson& pr, int order, frame::Result& result) {
         const double Sdep_vw = lnZB_vw(v, w) + Lz_terms_vw(v, w);
         if (v != w) return Sdep_vw;
         const int i = v - 2;
-        // (d2sid z + 2 dsid) 0.001 is -R / z; where 1/z^2 overflows (z below
+        // (d2sid z + 2 dsid) 0.001 is -R / z; where d2sid overflows (z below
         // about 6.8e-153) that simplified form is taken instead, which
         // overflows only where the entry does.
         const double mixing_vv = std::isfinite(d2sid[i])

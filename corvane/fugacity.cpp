@@ -34,11 +34,11 @@ enum class Form { as_written, scaled };
 constexpr double kPlainLnphi = 300;
 constexpr double kPlainZkP = 1e-150;
 // A quick test that implies the bounds above, from numbers at hand: phi at
-// most 1e130 and a value of at least 1e-20 bar in magnitude. As |z_k P| is
-// at most 1e24, the value's bound gives phi >= 1e-44, and with phi <= 1e130
-// it gives |z_k P| >= 1e-150.
-constexpr double kQuickPhiHigh = 1e130;
-constexpr double kQuickValueLow = 1e-20;
+// most 1e50 and a value of at least 1e-100 bar in magnitude. As |z_k P| is
+// at most 1e24, the value's bound gives phi >= 1e-124, and with phi <= 1e50
+// it gives |z_k P| >= 1e-150. Traces down to a fugacity of 1e-100 bar pass.
+constexpr double kQuickPhiHigh = 1e50;
+constexpr double kQuickValueLow = 1e-100;
 
 // phi = exp(ln phi) times a, and times z_k and P where asked, in scaled
 // arithmetic.
@@ -46,24 +46,32 @@ struct PhiProducts {
   ScaledNumber phi;
   ScaledNumber z_k;
   ScaledNumber P;
-  ScaledNumber operator()(double a, bool with_z_k, bool with_P) const {
-    ScaledNumber t = phi * scaled(a);
+  ScaledNumber operator()(ScaledNumber a, bool with_z_k, bool with_P) const {
+    ScaledNumber t = phi * a;
     if (with_z_k) t = t * z_k;
     if (with_P) t = t * P;
     return t;
   }
+  ScaledNumber operator()(double a, bool with_z_k, bool with_P) const {
+    return (*this)(scaled(a), with_z_k, with_P);
+  }
 };
 
+// a + b c in scaled arithmetic, so that b c cannot overflow on its own.
+ScaledNumber plus_product(double a, double b, double c) {
+  return scaled(a) + scaled(b) * scaled(c);
+}
+
 // Whether the outputs must be formed again in scaled arithmetic: ln phi is
-// finite, and phi or z_k P lies outside the bounds above.
-bool needs_scaling(double lnphi, double z_k, double P) {
+// finite, and phi or z_k P lies outside the bounds above. Out of line, as
+// only states that fail the quick test ask.
+__attribute__((noinline, cold)) bool needs_scaling(double lnphi, double z_k, double P) {
   if (!(std::fabs(lnphi) <= kPlainLnphi)) return std::isfinite(lnphi);
   return std::fabs(z_k * P) < kPlainZkP && z_k != 0;
 }
 
 // Writes the outputs as far as `order` asks, formed as `form` says. As
-// written, returns whether the quick test failed, so that needs_scaling must
-// decide; in scaled form, writes nothing unless needs_scaling holds.
+// written, returns whether they must be formed again in scaled form.
 template <Form form>
 bool fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   const double P = pr.P;
@@ -88,16 +96,16 @@ bool fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
   const double lnphi = ((Z - 1) * r - std::log(Z - B)) - dep.Lz * (Q * W);
   const double phi = std::exp(lnphi);
   PhiProducts phi_times{};
-  bool undecided = false;
+  bool rescale = false;
   if constexpr (form == Form::scaled) {
-    if (!needs_scaling(lnphi, z_k, P)) return false;
     phi_times = PhiProducts{exp_scaled(lnphi), scaled(z_k), scaled(P)};
     result.value = to_double(phi_times(1, true, true));
   } else {
     result.value = (z_k * phi) * P;
-    undecided = !(phi <= kQuickPhiHigh && std::fabs(result.value) >= kQuickValueLow);
+    rescale = !(phi <= kQuickPhiHigh && std::fabs(result.value) >= kQuickValueLow) &&
+              needs_scaling(lnphi, z_k, P);
   }
-  if (order < 1) return undecided;
+  if (order < 1) return rescale;
 
   form_composition_slopes(pr, at);
   form_first_temperature_derivatives(pr, at);
@@ -158,7 +166,7 @@ bool fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
       result.gradient[2 + i] = z_k * P * phi_v[2 + i] + (i == k ? phi * P : 0.0);
     }
   }
-  if (order < 2) return undecided;
+  if (order < 2) return rescale;
 
   form_second_temperature_derivatives(pr, at);
   form_am_Ti(pr, at);
@@ -231,12 +239,12 @@ bool fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
         return to_double(phi_times(liquid_pressure_curvature(), true, false));
       }
       if (v == kP) {
-        ScaledNumber h = phi_times(L_w * M + M_v(w), true, false);
+        ScaledNumber h = phi_times(plus_product(M_v(w), L_w, M), true, false);
         if (w - 2 == k) h = h + phi_times(M, false, false);
         return to_double(h);
       }
-      if (w == kP) return to_double(phi_times(L_v * M + M_v(kT), true, false));
-      ScaledNumber h = phi_times(lnphi_vw(v, w) + L_w * L_v, true, true);
+      if (w == kP) return to_double(phi_times(plus_product(M_v(kT), L_v, M), true, false));
+      ScaledNumber h = phi_times(plus_product(lnphi_vw(v, w), L_w, L_v), true, true);
       if (v - 2 == k) h = h + phi_times(L_w, false, true);
       if (w - 2 == k) h = h + phi_times(L_v, false, true);
       return to_double(h);
@@ -261,11 +269,10 @@ bool fugacity(const PengRobinson& pr, int k, int order, frame::Result& result) {
              (w - 2 == k ? P * phi_v[v] : 0.0);
     });
   }
-  return undecided;
+  return rescale;
 }
 
 // Rare: kept out of line, so that the ordinary call carries none of it.
-// Forms the outputs again in scaled arithmetic where needs_scaling holds.
 __attribute__((noinline, cold)) void fugacity_in_scaled_form(const PengRobinson& pr, int k,
                                                              int order,
                                                              frame::Result& result) {

@@ -30,8 +30,11 @@ inline ScaledNumber operator*(ScaledNumber a, ScaledNumber b) {
 }
 
 inline ScaledNumber operator+(ScaledNumber a, ScaledNumber b) {
-  if (a.m == 0) return b;
-  if (b.m == 0) return a;
+  if (a.m == 0 || b.m == 0) {
+    // The sum of zeros keeps IEEE's sign: -0 only for -0 + -0.
+    if (a.m == 0 && b.m == 0) return {a.m + b.m, 0};
+    return a.m == 0 ? b : a;
+  }
   if (a.e < b.e) std::swap(a, b);
   // Below 2^-1100 of a, b cannot move the sum; ldexp would give 0 anyway.
   ScaledNumber s = scaled(a.m + std::ldexp(b.m, std::max(b.e - a.e, -1100)));
@@ -41,18 +44,19 @@ inline ScaledNumber operator+(ScaledNumber a, ScaledNumber b) {
 
 inline double to_double(ScaledNumber a) { return std::ldexp(a.m, a.e); }
 
-// e^x (NaN for NaN). x is split as k ln 2 + r with |r| <= ln 2 / 2,
-// ln 2 in two parts whose first has trailing zero bits, so that k ln 2 takes no
-// rounding and r only that of the subtraction (Cody and Waite). Beyond
-// |x| = 4000 ln 2 every product with doubles is out of range, and k stays
-// there.
+// e^x (NaN for NaN). x is split as k ln 2 + r with |r| <= ln 2 / 2, ln 2 in
+// two parts whose first has trailing zero bits, so that k ln 2 takes no
+// rounding and r only that of the subtraction (Cody and Waite). x is first
+// held within 8000 ln 2: at 2^8000 or 2^-8000 a product with up to three
+// doubles is beyond the range of doubles all the same.
 inline ScaledNumber exp_scaled(double x) {
   if (std::isnan(x)) return {x, 0};
   constexpr double kLn2High = 6.93147180369123816490e-01;
   constexpr double kLn2Low = 1.90821492927058770002e-10;
-  constexpr double kLimit = 4000;
-  const double k = std::clamp(std::nearbyint(x * 1.4426950408889634), -kLimit, kLimit);
-  const double r = std::clamp((x - k * kLn2High) - k * kLn2Low, -1.0, 1.0);
+  constexpr double kLimit = 8000;
+  const double held = std::clamp(x, -kLimit * kLn2High, kLimit * kLn2High);
+  const double k = std::nearbyint(held * 1.4426950408889634);
+  const double r = (held - k * kLn2High) - k * kLn2Low;
   ScaledNumber s = scaled(std::exp(r));
   s.e += static_cast<int>(k);
   return s;

@@ -62,12 +62,25 @@ TEST(CorvaneCompositionFloor, FloorZeroNaNAndTracesAreNotRefusedByIt) {
   for (const std::string& function : kEveryKindOfFunction) {
     SCOPED_TRACE(function);
     for (const std::vector<double>& x : std::vector<std::vector<double>>{
-             {300, 1, kFloor, kFloor}, {300, 1, 0.0, -kFloor}, {300, 1, 1.0, 1e-300}}) {
+             {300, 1, kFloor, kFloor}, {300, 1, 0.0, -kFloor}, {300, 1, 1.0, 1e-300},
+             {300, 1e-80, kFloor, kFloor}}) {
       const host::Evaluation e = mixture.evaluate(function, 2, x);
       EXPECT_EQ(e.status, 0);
       EXPECT_TRUE(e.errors.empty()) << x[2] << ' ' << x[3];
+      // At the floor the vapour's results (the liquid's root is negative
+      // there) are finite, and so are the trace's; a negative mole fraction
+      // makes the entropy not a number.
+      if (x[3] >= 0 && (function.find("_vap") != std::string::npos || x[2] == 1.0)) {
+        std::vector<double> entries = e.hessian;
+        entries.push_back(e.value);
+        entries.insert(entries.end(), e.gradient.begin(), e.gradient.end());
+        for (const double v : entries) {
+          EXPECT_TRUE(std::isfinite(v)) << x[1] << ' ' << x[2] << ' ' << x[3] << ": " << v;
+        }
+      }
     }
-    // All 0 keeps its documented not-a-number results.
+    // All 0 is computed (CorvaneEdges.AllMoleFractionsZero holds its
+    // results).
     const host::Evaluation zero = mixture.evaluate(function, 0, {300, 1, 0.0, -0.0});
     EXPECT_EQ(zero.status, 0);
     EXPECT_TRUE(zero.errors.empty());

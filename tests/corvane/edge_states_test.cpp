@@ -30,7 +30,7 @@ namespace {
 // fugacities of a trace whose ln phi is some hundreds (helium in water, the
 // hydrogen-rich liquid at 1 K, carbon dioxide in water at the pressure
 // floor), phi carries the absolute rounding of ln phi, a few of its ulps:
-// the value and gradient 5.8e-13 (five ulps of ln phi = 660), the Hessian
+// the value and gradient 5.8e-13 (five ulps of ln phi = 836), the Hessian
 // 2.0e-12 (the (z1, z1) entry of helium in water, whose ln phi_11 is a
 // difference of terms a thousand times larger).
 constexpr double kTolerance = 2e-13;
