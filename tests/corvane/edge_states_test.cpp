@@ -10,19 +10,18 @@
 // its sign, and every other entry within a small multiple of itself.
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
-#include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "case_name.h"
 #include "corvane_mixture.h"
+#include "reference_entry.h"
 #include "reference_table.h"
 
 namespace corvane_test {
 namespace {
+
+using test_support::entry_fault;
 
 // Relative to each entry, about four times the largest error measured: over
 // the entropy rows and the fugacities whose ln phi is formed without large
@@ -37,7 +36,6 @@ constexpr double kTolerance = 2e-13;
 constexpr double kLargeLnphiTolerance = 2.5e-12;
 constexpr double kLargeLnphiHessianTolerance = 8e-12;
 const char* const kLargeLnphiStates[] = {"water_helium", "hydrogen_alcohols", "water_co2_methanol"};
-constexpr double kSubnormalStep = std::numeric_limits<double>::denorm_min();
 
 bool has_large_lnphi(const Reference& r) {
   if (r.function[0] != 'f') return false;
@@ -45,26 +43,6 @@ bool has_large_lnphi(const Reference& r) {
     if (r.state.rfind(prefix, 0) == 0) return true;
   }
   return false;
-}
-
-std::string entry_fault(const std::string& label, double got, double exact,
-                        double tolerance) {
-  std::ostringstream out;
-  out.precision(17);
-  if (exact == 0 || std::isinf(exact)) {
-    if (got == exact) return "";
-    out << ' ' << label << ": " << got << " against " << exact;
-    return out.str();
-  }
-  // Below the normal range a result keeps only the digits that the subnormal
-  // spacing leaves: a few of its steps are allowed besides.
-  const double difference = std::fabs(got - exact);
-  if (std::fabs(exact) < DBL_MIN && difference <= 4 * kSubnormalStep) return "";
-  const double error = difference / std::fabs(exact);
-  if (error <= tolerance) return "";
-  out << ' ' << label << ": " << got << " against " << exact << " (relative error "
-      << error << ")";
-  return out.str();
 }
 
 class CorvaneEdgeStates : public ::testing::TestWithParam<Reference> {};
